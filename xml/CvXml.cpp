@@ -144,13 +144,13 @@ bool ClsXml::GetTag(StringBuffer& out)
     return true;
 }
 
-// An element without content gives empty text: what the output held before (already converted
-// once) is never run through the conversion again, nor handed back as if it were this element's.
+// An element without content leaves the output as the caller had it: that text was converted
+// when it was read and is not run through the conversion a second time.
 bool ClsXml::GetContent(StringBuffer& out)
 {
-    out.Clear();
     if (m_node && m_node->HasContent())
     {
+        out.Clear();
         out.AppendBuffer(*m_node->GetContent());
         ConvertOut(out);
     }

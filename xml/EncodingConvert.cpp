@@ -44,11 +44,12 @@ bool EncodingConvert::IsConvertible(unsigned long cp)
 static const unsigned char kMark0 = 0xFD, kMark1 = 0xEF;
 static const unsigned long kMaxMarked = 6;
 
-// Only error actions 1 (with a substitute) and 7 mark what they write; with any other action in
+// Only error actions 1 (with a substitute), 6 and 7 mark what they write; with any other action in
 // force FD EF n in the UTF-16 text is U+EFFD and a character, not a marker.
 bool EncodingConvert::TakesMarks() const
 {
-    return m_secondStage && (m_errorAction == 7 || (m_errorAction == 1 && m_substituteCount));
+    return m_secondStage &&
+           (m_errorAction == 6 || m_errorAction == 7 || (m_errorAction == 1 && m_substituteCount));
 }
 
 void EncodingConvert::WriteMarked(const unsigned char* bytes, unsigned long len, DataBuffer& out)
@@ -114,12 +115,17 @@ void EncodingConvert::ErrorItem(const unsigned char* item, unsigned long len, un
         m_errorAction = 0;
         m_firstStage = m_secondStage = false;
         // An item already in the fallback page goes out as it stands: it is never dropped.
-        ConvertViaUnicode(itemCodePage, target, item, len, out);
+        DataBuffer again;
+        ConvertViaUnicode(itemCodePage, target, item, len, again);
         m_errorAction = action;
         m_fromCodePage = from;
         m_toCodePage = to;
         m_firstStage = first;
         m_secondStage = second;
+        // Inside a first stage the bytes are already in the fallback page, not UTF-16: they pass
+        // the second stage marked, as they are.
+        if (again.GetSize())
+            WriteMarked(again.GetData(), again.GetSize(), out);
         break;
     }
     case 7:
@@ -315,7 +321,7 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
     else if (from == 1201)
         bigEndian16 = true;
 
-    if (from == to && !bigEndian16 && !littleDeclaredBig)
+    if (from == to)
         return out.Append(p, n), true;
 
     DataBuffer pre;

@@ -272,7 +272,7 @@ static void ReplaceWith(DataBuffer& bytes, DataBuffer& converted)
     bytes.TakeFrom(converted);
 }
 
-bool NormaliseToUtf8(DataBuffer& bytes, LogBase* log)
+bool NormaliseToUtf8(DataBuffer& bytes, LogBase* /*log*/)
 {
     unsigned long n = bytes.GetSize();
     const unsigned char* p = bytes.GetData();
@@ -354,14 +354,7 @@ bool NormaliseToUtf8(DataBuffer& bytes, LogBase* log)
     unsigned long codePage = CharsetToCodePage(name.GetString());
     // A charset that is recognised but not convertible keeps the document's bytes as they are.
     if (!EncodingConvert::IsConvertible(codePage))
-    {
-        if (log)
-        {
-            log->LogError("Character set cannot be converted");
-            log->LogData("charset", name.GetString());
-        }
         return true;
-    }
     DataBuffer out;
     EncodingConvert conv;
     conv.ConvertFromCharset(name.GetString(), 65001, p, n, out);

@@ -179,6 +179,16 @@ TEST(EncodingConvert, ErrorActionsReplaceUnconvertibleCharacters)
          "a\x80"
          "b",
          "61 AC 20 62"},
+        // Inside the first of two stages the fallback bytes are not UTF-16: they reach the target
+        // as they are, and the text after them is converted as usual.
+        {1252, 1250, 6, 1252,
+         "A\x81"
+         "BC",
+         "41 81 42 43"},
+        {1252, 65001, 6, 1252,
+         "A\x81"
+         "BC",
+         "41 81 42 43"},
     };
     for (auto& c : more)
     {
@@ -191,6 +201,34 @@ TEST(EncodingConvert, ErrorActionsReplaceUnconvertibleCharacters)
         e.Convert(c.from, c.to, reinterpret_cast<const unsigned char*>(c.in.data()),
                   (unsigned long)c.in.size(), o);
         EXPECT_EQ(Hex(BufferBytes(o)), c.hex) << c.from << "->" << c.to << " action " << c.action;
+    }
+}
+
+// A conversion from one code page to the same one takes the text as it stands after its mark,
+// whatever the page's byte order.
+TEST(EncodingConvert, ViaUnicodeToTheSamePageAppendsUnchanged)
+{
+    struct
+    {
+        unsigned long page;
+        std::string in;
+        const char* hex;
+    } cases[] = {
+        {1201, std::string("\x00\x41\x00\x42", 4), "00 41 00 42"},
+        {1201, std::string("\xFE\xFF\x00\x41", 4), "00 41"},
+        {1201, std::string("\xFF\xFE\x41\x00", 4), "41 00"},
+        {1200, std::string("\xFE\xFF\x00\x41", 4), "00 41"},
+        {65006, std::string("\x00\x00\x00\x41", 4), "00 00 00 41"},
+    };
+    for (auto& c : cases)
+    {
+        DataBuffer out;
+        EncodingConvert conv;
+        EXPECT_TRUE(conv.ConvertViaUnicode(c.page, c.page,
+                                           reinterpret_cast<const unsigned char*>(c.in.data()),
+                                           (unsigned long)c.in.size(), out))
+            << c.page;
+        EXPECT_EQ(Hex(BufferBytes(out)), c.hex) << c.page;
     }
 }
 
