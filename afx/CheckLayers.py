@@ -49,27 +49,38 @@ def main(root):
             return reach[name]
         best = -1
         for inc in includes(os.path.join(root, name)):
-            if inc not in where or inc in seen:
-                continue
-            r = where[inc] if where[inc] is not None else reach_of(inc, seen + (name,))
-            best = max(best, r)
+            best = max(best, rank_of(name, inc, seen + (name,)))
         reach[name] = best
         return best
 
-    def rank_of(path, inc):
-        """The layer an include reaches: a header named by a path is the one that path finds."""
+    def found_at(path, inc):
+        """Every header the compiler may find for an include by a path: beside the including file,
+        or through the include folders the layers are given (afx/ itself, each layer's folder and
+        its private/), whatever the including file's own layer."""
+        folders = [os.path.dirname(path), ""]
+        for layer in LAYERS:
+            folders += [layer, os.path.join(layer, "private")]
+        for folder in folders:
+            rel = os.path.normpath(os.path.join(folder, inc))
+            if not rel.startswith("..") and os.path.isfile(os.path.join(root, rel)):
+                yield rel
+
+    def rank_of(path, inc, seen=()):
+        """The highest layer an include may reach: a header named by a path is any that path finds."""
         if "/" in inc or "\\" in inc:
-            found = os.path.normpath(os.path.join(root, os.path.dirname(path), inc))
-            rel = os.path.relpath(found, root)
-            if rel.startswith(".."):
-                return -1
+            found = list(found_at(path, inc.replace("\\", "/")))
+        else:
+            found = [inc] if inc in where else []
+        best = -1
+        for rel in found:
             top = rel.split(os.sep)[0]
             if top in LAYERS:
-                return LAYERS.index(top)
-            return reach_of(rel) if rel in where else -1
-        if inc not in where:
-            return -1
-        return where[inc] if where[inc] is not None else reach_of(inc)
+                best = max(best, LAYERS.index(top))
+            elif os.path.basename(rel) in where and where[os.path.basename(rel)] is not None:
+                best = max(best, where[os.path.basename(rel)])
+            elif rel in where and rel not in seen:
+                best = max(best, reach_of(rel, seen))
+        return best
 
     faults = []
     for rank, layer in enumerate(LAYERS):

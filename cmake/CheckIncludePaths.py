@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Fails when a file of the tree includes another by a path relative to its own folder.
+"""Fails when a file of the tree includes another by a path instead of through the walls.
 
 Each library sees the headers of the libraries below it through its include folders, and nothing
-else: that is what keeps a higher layer out of reach of a lower one. A quoted include that climbs
-out of the including file's folder ("../bars/X.h"), names an absolute path, or reaches into a
-folder below it by path, would be found by the compiler beside the including file and pass the
-walls unseen; such an include must name the header as the include folders give it.
+else: that is what keeps a higher layer out of reach of a lower one. But some include folders hold
+the folders of other libraries (afx/ holds every layer of the framework, clock/alarms/ the alarm
+windows), so a quoted include that names a folder ("windows/AfxWnd.h", "ui/AlarmListDlg.h") may
+be found through an include folder the wall never meant for it; one that climbs out ("../bars/X.h")
+or names an absolute path is found beside the including file. Headers are therefore named alone;
+the one exception is the resource scripts and their ids, which each program and library names by
+its own folder below resources/ ("uicore/uicore_res.h").
 """
 import os
 import re
@@ -27,12 +30,12 @@ def sources(root):
 def faults_of(root, path):
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
-    here = os.path.dirname(path)
+    resources = os.path.join(root, "resources")
     for inc in INCLUDE.findall(text):
         parts = re.split(r"[\\/]", inc)
-        if os.path.isabs(inc) or ".." in parts:
+        if os.path.isabs(inc) or ".." in parts or inc.startswith(("/", "\\")):
             yield inc
-        elif len(parts) > 1 and os.path.exists(os.path.join(here, inc)):
+        elif len(parts) > 1 and not os.path.isfile(os.path.join(resources, *parts)):
             yield inc
 
 
@@ -40,7 +43,7 @@ def main(root):
     faults = []
     for path in sources(root):
         for inc in faults_of(root, path):
-            faults.append('%s includes "%s" by a path of its own, past the include folders'
+            faults.append('%s includes "%s" by a path, past the include folders'
                           % (os.path.relpath(path, root), inc))
     for fault in faults:
         print("includes: " + fault, file=sys.stderr)
