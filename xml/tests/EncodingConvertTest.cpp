@@ -181,14 +181,8 @@ TEST(EncodingConvert, ErrorActionsReplaceUnconvertibleCharacters)
          "61 AC 20 62"},
         // Inside the first of two stages the fallback bytes are not UTF-16: they reach the target
         // as they are, and the text after them is converted as usual.
-        {1252, 1250, 6, 1252,
-         "A\x81"
-         "BC",
-         "41 81 42 43"},
-        {1252, 65001, 6, 1252,
-         "A\x81"
-         "BC",
-         "41 81 42 43"},
+        {1252, 1250, 6, 1252, "A\x81\x42\x43", "41 81 42 43"},
+        {1252, 65001, 6, 1252, "A\x81\x42\x43", "41 81 42 43"},
     };
     for (auto& c : more)
     {
