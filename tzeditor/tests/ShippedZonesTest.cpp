@@ -95,8 +95,8 @@ TEST(ShippedZones, ChangesOutsideTheirDayComeOnThatDay)
         int index = FindZoneByName(zones, c.zone);
         ASSERT_GE(index, 0) << c.zone;
         const TIME_ZONE_INFORMATION& zone = ((CTimeZoneInfo*)zones.GetAt(index))->m_tzi;
-        EXPECT_EQ(c.offset, ShownOffset(zone, c.utc))
-            << c.zone << " " << c.utc.wMonth << "/" << c.utc.wDay << " " << c.utc.wHour << ":" << c.utc.wMinute;
+        EXPECT_EQ(c.offset, ShownOffset(zone, c.utc)) << c.zone << " " << c.utc.wMonth << "/" << c.utc.wDay
+                                                      << " " << c.utc.wHour << ":" << c.utc.wMinute;
     }
     DeleteZones(zones);
 }
