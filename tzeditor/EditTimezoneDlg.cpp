@@ -1,5 +1,7 @@
 #include "EditTimezoneDlg.h"
 
+#include <limits.h>
+
 #include "TorvaneDlg.h"
 #include "ZoneRules.h"
 #include "torvane/resource.h"
@@ -13,9 +15,8 @@ ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CEditTimezoneDlg::CEditTimezoneDlg(CWnd* pParent)
-    : CDialog(IDD_EDIT_TIMEZONE, pParent), m_pOwner(NULL), m_pZone(NULL), m_bNewZone(FALSE),
-      m_nOffsetHours(0), m_nOffsetMinutes(0), m_bUseDaylight(FALSE), m_nDaylightHours(0),
-      m_nDaylightMinutes(0)
+    : CDialog(IDD_EDIT_TIMEZONE, pParent), m_pOwner(NULL), m_nOffsetHours(0), m_nOffsetMinutes(0),
+      m_bUseDaylight(FALSE), m_nDaylightHours(0), m_nDaylightMinutes(0)
 {
     m_startTime = COleDateTime::GetCurrentTime();
     m_endTime = COleDateTime::GetCurrentTime();
@@ -37,8 +38,9 @@ void CEditTimezoneDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_OFFSET_HOURS, m_nOffsetHours);
     DDV_MinMaxInt(pDX, m_nOffsetHours, -13, 13);
     DDX_Text(pDX, IDC_OFFSET_MINUTES, m_nOffsetMinutes);
-    // Past 59 the minutes would come back as another hour the next time the zone is opened.
-    DDV_MinMaxInt(pDX, m_nOffsetMinutes, -59, 59);
+    // Any number of minutes is an offset; only one that would not fit the zone's Bias (with up
+    // to 13 hours added and its sign turned for the file) is refused.
+    DDV_MinMaxInt(pDX, m_nOffsetMinutes, -(INT_MAX - 13 * 60), INT_MAX - 13 * 60);
     DDX_Check(pDX, IDC_USE_DAYLIGHT, m_bUseDaylight);
     DDX_DateTimeCtrl(pDX, IDC_START_TIME, m_startTime);
     DDX_DateTimeCtrl(pDX, IDC_END_TIME, m_endTime);
@@ -147,26 +149,6 @@ int CEditTimezoneDlg::RuleIndex(CComboBox& combo)
 
 void CEditTimezoneDlg::OnOK()
 {
-    // A blank name would be a row with nothing to read at the top of the list.
-    CString strName;
-    GetDlgItemText(IDC_DISPLAY_NAME, strName);
-    if (IsBlankZoneName(strName))
-    {
-        AfxMessageBox(_T("Please enter the Timezone Display Name"), MB_ICONEXCLAMATION);
-        GotoDlgCtrl(GetDlgItem(IDC_DISPLAY_NAME));
-        return;
-    }
-    // Every row is found by its name: a second zone of the same name could never be selected,
-    // edited or deleted. A zone keeps a name it already had, should the file hold it twice.
-    BOOL bOwnName = !m_bNewZone && m_pZone != NULL && m_pZone->GetName() == strName;
-    if (!bOwnName && m_pOwner != NULL && m_pOwner->IsNameTaken(strName, m_pZone))
-    {
-        AfxMessageBox(_T("A timezone named \"") + strName +
-                          _T("\" is already in the list. Please enter another Timezone Display Name."),
-                      MB_ICONEXCLAMATION);
-        GotoDlgCtrl(GetDlgItem(IDC_DISPLAY_NAME));
-        return;
-    }
     // The box itself is the truth: the flag can be stale when an earlier exchange stopped
     // at a refused field before reaching it.
     m_bUseDaylight = IsDlgButtonChecked(IDC_USE_DAYLIGHT) == BST_CHECKED;

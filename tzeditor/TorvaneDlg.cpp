@@ -145,6 +145,13 @@ BOOL CTorvaneDlg::LoadZones()
     case zoneFileMissing:
         AfxMessageBox(_T("Velmora Timezone file not found"), MB_ICONEXCLAMATION);
         return FALSE;
+    case zoneFileUnopened:
+        if (pError != NULL)
+        {
+            pError->ReportError();
+            pError->Delete();
+        }
+        return FALSE;
     case zoneFileFailed:
         if (pError != NULL)
         {
@@ -224,52 +231,18 @@ int CTorvaneDlg::FindZone(LPCTSTR lpszName) const
 
 void CTorvaneDlg::RefillList()
 {
-    // The rows stay where the user was looking, as far as the list still reaches.
-    int top = m_zoneList.GetTopIndex();
     m_zoneList.ResetContent();
-    int cxWidest = 0;
-    {
-        CClientDC dc(&m_zoneList);
-        CFont* pFont = m_zoneList.GetFont();
-        CFont* pOldFont = pFont != NULL ? dc.SelectObject(pFont) : NULL;
-        for (INT_PTR i = 0; i < m_zones.GetSize(); i++)
-        {
-            CString strName = ((CTimeZoneInfo*)m_zones.GetAt(i))->GetName();
-            m_zoneList.AddString(strName);
-            int cx = dc.GetTextExtent(strName).cx;
-            if (cx > cxWidest)
-                cxWidest = cx;
-        }
-        if (pOldFont != NULL)
-            dc.SelectObject(pOldFont);
-    }
-    // The list draws its rows a few pixels in from its edge; the extent covers that too, so the
-    // longest name can be scrolled to its last letter.
-    m_zoneList.SetHorizontalExtent(cxWidest > 0 ? cxWidest + 2 * ::GetSystemMetrics(SM_CXEDGE) + 2 : 0);
-    if (top != LB_ERR && top > 0 && m_zoneList.GetCount() > 0)
-        m_zoneList.SetTopIndex(top < m_zoneList.GetCount() ? top : m_zoneList.GetCount() - 1);
+    for (INT_PTR i = 0; i < m_zones.GetSize(); i++)
+        m_zoneList.AddString(((CTimeZoneInfo*)m_zones.GetAt(i))->GetName());
     m_strCount.Format(_T("Total Timezones:%d"), GetZoneCount());
     UpdateData(FALSE);
     Invalidate(TRUE);
 }
 
-BOOL CTorvaneDlg::IsNameTaken(LPCTSTR lpszName, const CTimeZoneInfo* pZone) const
-{
-    for (INT_PTR i = 0; i < m_zones.GetSize(); i++)
-    {
-        const CTimeZoneInfo* pOther = (const CTimeZoneInfo*)m_zones.GetAt(i);
-        if (pOther != pZone && pOther != NULL && pOther->m_strName == lpszName)
-            return TRUE;
-    }
-    return FALSE;
-}
-
-BOOL CTorvaneDlg::EditZone(CTimeZoneInfo* pZone, BOOL bNew)
+BOOL CTorvaneDlg::EditZone(CTimeZoneInfo* pZone)
 {
     CEditTimezoneDlg dlg(this);
     dlg.m_pOwner = m_pOwner != NULL ? m_pOwner : this;
-    dlg.m_pZone = pZone;
-    dlg.m_bNewZone = bNew;
     m_workZone = pZone->m_tzi;
     dlg.m_strDisplayName = pZone->GetName();
     SplitMinutes(m_workZone.Bias, dlg.m_nOffsetHours, dlg.m_nOffsetMinutes);
@@ -439,17 +412,13 @@ void CTorvaneDlg::FollowCurrentRow()
 
 void CTorvaneDlg::OnNewTimezone()
 {
-    CTimeZoneInfo* pSelected = CurrentZone();
     CTimeZoneInfo* pZone = AddZone();
-    BOOL bAdded = EditZone(pZone, TRUE);
-    if (!bAdded)
+    if (!EditZone(pZone))
     {
         m_zones.RemoveAt(m_zones.GetSize() - 1);
         delete pZone;
     }
     RefillList();
-    // The new zone is where the user looks next; a cancelled one leaves the place as it was.
-    SelectZoneRow(bAdded ? pZone : pSelected);
 }
 
 void CTorvaneDlg::OnSelchangeZoneList()
@@ -469,16 +438,12 @@ void CTorvaneDlg::OnEditZone()
     int index = FindZone(CurrentRowText());
     if (index < 0)
         return;
-    CTimeZoneInfo* pZone = (CTimeZoneInfo*)m_zones.GetAt(index);
-    // The refilled list keeps the edited zone selected, so the next click acts on it again.
-    if (EditZone(pZone))
-        SelectZoneRow(pZone);
+    EditZone((CTimeZoneInfo*)m_zones.GetAt(index));
 }
 
 void CTorvaneDlg::OnDeleteZone()
 {
-    int row = m_zoneList.GetCurSel();
-    if (row == LB_ERR)
+    if (m_zoneList.GetCurSel() == LB_ERR)
         return;
     int index = FindZone(CurrentRowText());
     if (index >= 0)
@@ -489,14 +454,6 @@ void CTorvaneDlg::OnDeleteZone()
         m_bModified = TRUE;
     }
     RefillList();
-    // The neighbour takes the deleted row's place (the one before it at the end of the list), and
-    // the clock shows the zone that is selected.
-    int count = m_zoneList.GetCount();
-    if (count > 0)
-    {
-        m_zoneList.SetCurSel(row < count ? row : count - 1);
-        FollowCurrentRow();
-    }
 }
 
 void CTorvaneDlg::OnSaveZones()

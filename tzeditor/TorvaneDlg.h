@@ -26,10 +26,7 @@ public:
     int GetZoneCount() const { return (int)m_zones.GetSize(); }
     int FindZone(LPCTSTR lpszName) const;
     void RefillList();
-    // bNew: the zone was just added for this edit, so its name is not yet its own.
-    BOOL EditZone(CTimeZoneInfo* pZone, BOOL bNew = FALSE);
-    // Another zone than pZone has exactly this display name.
-    BOOL IsNameTaken(LPCTSTR lpszName, const CTimeZoneInfo* pZone) const;
+    BOOL EditZone(CTimeZoneInfo* pZone);
 
     // The clock and the rule texts
     void UpdateRuleTexts();

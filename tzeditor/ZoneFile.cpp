@@ -10,6 +10,17 @@ ZoneFileLoad ReadZones(LPCTSTR lpszPath, CObArray& zones, CException** ppError, 
     CFileStatus status;
     if (!CFile::GetStatus(lpszPath, status))
         return zoneFileMissing;
+    // A file that cannot be opened has nothing in it to be damaged: it is told apart, so that
+    // only the reason it could not be opened is reported.
+    CFile file;
+    CFileException* pOpenError = new CFileException;
+    if (!file.Open(lpszPath, CFile::modeRead | CFile::shareDenyWrite, pOpenError))
+    {
+        *ppError = pOpenError;
+        return zoneFileUnopened;
+    }
+    pOpenError->Delete();
+    file.Close();
     return CTimeZoneInfo::ReadZoneFile(lpszPath, zones, ppError, bKeepBeforeDamage) ? zoneFileLoaded
                                                                                     : zoneFileFailed;
 }

@@ -11,13 +11,14 @@
 
 enum ZoneFileLoad
 {
-    zoneFileLoaded,  // every record was read
-    zoneFileMissing, // there is no file
-    zoneFileFailed   // the file is there but could not be opened or read whole
+    zoneFileLoaded,   // every record was read
+    zoneFileMissing,  // there is no file
+    zoneFileUnopened, // the file is there but could not be opened
+    zoneFileFailed    // the file was opened but could not be read whole
 };
 
-// Appends the file's zones to the array. On zoneFileFailed the exception that stopped the read
-// goes to *ppError (the caller reports and deletes it).
+// Appends the file's zones to the array. On zoneFileUnopened and zoneFileFailed the exception
+// that stopped the read goes to *ppError (the caller reports and deletes it).
 ZoneFileLoad LoadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException** ppError);
 
 // As LoadZoneFile, except that a file damaged part way still gives the zones read before the

@@ -61,4 +61,43 @@ TEST(ShippedZones, ChangesComeWhenTheDatabaseSays)
     }
     DeleteZones(zones);
 }
+
+TEST(ShippedZones, ChangesOutsideTheirDayComeOnThatDay)
+{
+    // Where a change lies outside its day in standard local time, the zone changes on the day the
+    // database names, late or early by as much as the change lies outside it, in the years in
+    // which the day before or after the rule's weekday lies in another week of the month.
+    CObArray zones;
+    CException* pError = NULL;
+    ASSERT_EQ(zoneFileLoaded, LoadZoneFile(VELMORA_TZ_FILE, zones, &pError)) << VELMORA_TZ_FILE;
+    struct Case
+    {
+        const char* zone;
+        SYSTEMTIME utc;
+        LONG offset;
+    } cases[] = {
+        // Midnight daylight time is 23:00 on Saturday: standard time from Sunday 00:00 on.
+        {"(GMT+02:00) Beirut", Utc(2026, 10, 24, 21, 30), 180},
+        {"(GMT+02:00) Beirut", Utc(2026, 10, 24, 22, 0), 120},
+        {"(GMT+02:00) Beirut", Utc(2026, 10, 31, 12, 0), 120},
+        {"(GMT-02:00) Nuuk", Utc(2026, 3, 29, 2, 0), -60},
+        {"(GMT-02:00) Nuuk", Utc(2026, 10, 25, 2, 0), -120},
+        // 24:00 on the first Saturday of September: its last minute.
+        {"(GMT-04:00) Santiago", Utc(2030, 9, 8, 3, 58), -240},
+        {"(GMT-04:00) Santiago", Utc(2030, 9, 8, 3, 59), -180},
+        // 26:00 on the fourth Thursday of March.
+        {"(GMT+02:00) Jerusalem", Utc(2030, 3, 28, 21, 58), 120},
+        {"(GMT+02:00) Jerusalem", Utc(2030, 3, 28, 21, 59), 180},
+        {"(GMT+02:00) Jerusalem", Utc(2030, 3, 29, 12, 0), 180},
+    };
+    for (const Case& c : cases)
+    {
+        int index = FindZoneByName(zones, c.zone);
+        ASSERT_GE(index, 0) << c.zone;
+        const TIME_ZONE_INFORMATION& zone = ((CTimeZoneInfo*)zones.GetAt(index))->m_tzi;
+        EXPECT_EQ(c.offset, ShownOffset(zone, c.utc)) << c.zone << " " << c.utc.wMonth << "/" << c.utc.wDay
+                                                      << " " << c.utc.wHour << ":" << c.utc.wMinute;
+    }
+    DeleteZones(zones);
+}
 #endif

@@ -161,6 +161,41 @@ TEST(ZoneFileLoad, EmptyMissingAndDamagedFiles)
     }
 }
 
+TEST(ZoneFileLoad, AFileThatCannotBeOpenedIsToldApartFromADamagedOne)
+{
+    // Held by another program that shares nothing, and a folder in the file's place: both are
+    // there, neither can be opened, and the error is the open's own, naming the file.
+    CTestFolder folder;
+    folder.Write("VelmoraTZ", Image(TwoZones()));
+    HANDLE hHeld = ::CreateFile(folder.File("VelmoraTZ"), GENERIC_READ, 0, NULL, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
+    CTestFolder other;
+    ASSERT_TRUE(::CreateDirectory(other.File("VelmoraTZ"), NULL));
+    const CString paths[] = {folder.File("VelmoraTZ"), other.File("VelmoraTZ")};
+    for (const CString& path : paths)
+    {
+        for (int upToDamage = 0; upToDamage < 2; upToDamage++)
+        {
+            ZoneList list;
+            CException* error = NULL;
+            EXPECT_EQ(zoneFileUnopened, upToDamage ? LoadZoneFileUpToDamage(path, list.zones, &error)
+                                                   : LoadZoneFile(path, list.zones, &error))
+                << (LPCTSTR)path;
+            EXPECT_EQ(0, list.zones.GetSize());
+            ASSERT_NE((CException*)NULL, error);
+            EXPECT_TRUE(error->IsKindOf(RUNTIME_CLASS(CFileException)));
+            TCHAR text[512] = "";
+            error->GetErrorMessage(text, 512);
+            EXPECT_NE(nullptr, strstr(text, path)) << text;
+            error->Delete();
+        }
+    }
+    ::CloseHandle(hHeld);
+    ::RemoveDirectory(other.File("VelmoraTZ"));
+    EXPECT_EQ(Image(TwoZones()), folder.Read("VelmoraTZ"));
+}
+
 TEST(ZoneFileLoad, ADamagedFileGivesTheZonesBeforeTheDamage)
 {
     const std::string two = TwoZones();

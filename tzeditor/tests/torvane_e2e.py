@@ -1,9 +1,11 @@
 """Torvane end to end: a data file written here byte by byte is listed by the real program, a zone is
 added through the editing dialog and saved, and the file is compared with the bytes it must hold.
 A damaged file is reported by name, lists the zones before the damage and survives a close
-untouched, as does a file of random bytes; closing never writes, and a changed list asks first; the
-editing dialog takes negative hours, refuses what it cannot store, and a thousand zones and a long
-name still show in full."""
+untouched, as does a file of random bytes, and a file that cannot be opened gets the open's report
+alone; closing never writes, and a changed list asks first; the editing dialog takes digits alone
+(negative hours come through the spin), refuses what it cannot store but takes a blank name, and
+with a thousand zones the count stays on one line while the list neither scrolls sideways nor keeps
+a row selected after a change."""
 
 import os
 import pathlib
@@ -23,8 +25,7 @@ TITLE = "Velmora Torvane"
 EDIT_TITLE = "Edit Timezone"
 IDOK, IDCANCEL, IDYES, IDNO = 1, 2, 6, 7  # standard buttons (windows.h, not the program's resource.h)
 WM_SYSCOMMAND, SC_CLOSE = 0x0112, 0xF060
-LB_GETHORIZONTALEXTENT = 0x0193
-WM_HSCROLL, SB_RIGHT = 0x0114, 7
+LB_GETHORIZONTALEXTENT, LB_GETTOPINDEX = 0x0193, 0x018E
 I = {}  # the program's resource ids by name, read from its resource.h in main()
 
 
@@ -92,11 +93,6 @@ def list_add_save(h):
     items = h.items(dlg, I["IDC_ZONE_LIST"])
     expect(items["items"] == ["Berlin", "Delhi"], "zone list %r" % items)
     expect(h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:2", "count text %r" % h.text(dlg, I["IDC_ZONE_COUNT"]))
-    # Short names need no sideways scrolling.
-    lst = {k["id"]: k for k in h.children(dlg)}[I["IDC_ZONE_LIST"]]["hwnd"]
-    inner = h.rect(dlg, I["IDC_ZONE_LIST"], client=True)
-    extent = h.send(lst, LB_GETHORIZONTALEXTENT)
-    expect(0 < extent <= inner["right"] - inner["left"], "extent %d for short names in %r" % (extent, inner))
 
     h.select(dlg, I["IDC_ZONE_LIST"], text="Berlin")
     h.wait_for(lambda: h.text(dlg, I["IDC_DAYLIGHT_RULE"]) == "Last Sunday of March at 02:00:00 AM", what="Berlin's daylight rule")
@@ -146,6 +142,8 @@ def list_add_save(h):
 
     h.wait_for(lambda: h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:3", what="three zones")
     expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["Aaa Test Zone", "Berlin", "Delhi"], "sorted list %r" % h.items(dlg, I["IDC_ZONE_LIST"]))
+    # No row is selected after New; the rule texts are the new zone's.
+    expect(h.items(dlg, I["IDC_ZONE_LIST"])["sel"] == -1, "no row selected after New")
     expect(h.text(dlg, I["IDC_DAYLIGHT_RULE"]) == "First Sunday of April at 02:00:00 AM", "new zone's start %r" % h.text(dlg, I["IDC_DAYLIGHT_RULE"]))
     expect(h.text(dlg, I["IDC_STANDARD_RULE"]) == "Last Sunday of October at 01:00:00 AM", "new zone's end %r" % h.text(dlg, I["IDC_STANDARD_RULE"]))
 
@@ -269,22 +267,32 @@ def random_bytes_are_reported(h):
         prog.wait_exit(timeout=20)
         expect(data.read_bytes() == junk, "random bytes with count %d are left as they were" % count)
 
-    # A "file" that cannot be opened at all: its report, and Cancel and Close still closes.
+    # A "file" that cannot be opened at all: the report of the open alone, the computer's zone, and
+    # Cancel and Close still closes.
     folder = program_folder(h, "unopenable")
     (folder / "VelmoraTZ").mkdir()
     prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    texts = []
-    while not any("It is left as it is unless you save." in t for t in texts):
-        texts.append(answer_box(h, ""))
+    report = answer_box(h, "VelmoraTZ")
+    expect("It is left as it is" not in report, "the open's own report: %r" % report)
     dlg = h.find(title=TITLE, timeout=30, visible=True)
+    h.idle(dlg)
+    expect(not [w for w in prog.windows(visible_only=True) if w["text"] == "Torvane"], "no second box")
+    expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "the computer's zone stands in")
     h.xdotool("mousemove", 0, 0)
     h.click_in(dlg, IDCANCEL)
     prog.wait_exit(timeout=20)
     expect((folder / "VelmoraTZ").is_dir(), "the folder is left alone")
 
 
-def negative_hours_typed(h):
-    """A person types "-5" into the hours: the minus stays, and the zone is five hours west."""
+def type_into(h, edit, field, keys):
+    h.click_in(edit, field)
+    h.key("End", "shift+Home", "BackSpace")
+    h.key(*keys)
+
+
+def negative_hours_through_the_spin(h):
+    """The number fields take digits alone: a typed minus is dropped, and the arrow keys step the
+    hours below zero through the spin; the zone is then five and a half hours west."""
     folder = program_folder(h, "negative")
     data = folder / "VelmoraTZ"
     data.write_bytes(archive([BERLIN]))
@@ -293,11 +301,15 @@ def negative_hours_typed(h):
     h.click_in(dlg, I["IDC_NEW_TIMEZONE"])
     edit = h.find(title=EDIT_TITLE, timeout=20, visible=True)
     h.settext(edit, I["IDC_DISPLAY_NAME"], "West")
-    for field, typed in ((I["IDC_OFFSET_HOURS"], "-5"), (I["IDC_OFFSET_MINUTES"], "-30")):
-        h.click_in(edit, field)
-        h.key("End", "shift+Home", "BackSpace")
-        h.key("minus", *typed[1:])
-        h.wait_for(lambda: h.text(edit, field) == typed, what="%r typed" % typed)
+    h.click_in(edit, I["IDC_USE_DAYLIGHT"])
+    h.wait_for(lambda: h.check_state(edit, I["IDC_USE_DAYLIGHT"]) == 1, what="daylight saving on")
+    numbers = ("IDC_OFFSET_HOURS", "IDC_OFFSET_MINUTES", "IDC_DAYLIGHT_HOURS", "IDC_DAYLIGHT_MINUTES")
+    for field in numbers:
+        type_into(h, edit, I[field], ["minus", "4", "x", "2"])
+        h.wait_for(lambda: h.text(edit, I[field]) == "42", what="only the digits of -4x2 in %s" % field)
+    for field, keys in zip(numbers, (["0"] + ["Down"] * 5, ["3", "0"], ["1"], ["0"])):
+        type_into(h, edit, I[field], keys)
+    h.wait_for(lambda: h.text(edit, I["IDC_OFFSET_HOURS"]) == "-5", what="-5 through the spin")
     h.screenshot("torvane-negative-hours")
     h.click_in(edit, IDOK)
     h.wait_gone(edit)
@@ -367,22 +379,20 @@ def missing_file_and_refusals(h):
     h.wait_gone(edit)
     expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "a cancelled edit changes nothing")
 
-    # A display name that is empty or only blanks is refused with a message; the dialog stays open.
+    # A display name that is empty is taken as it is: a row with no text.
     h.click(dlg, I["IDC_NEW_TIMEZONE"])
     edit = h.find(title=EDIT_TITLE, timeout=20, visible=True)
-    for blank in ("   ", ""):
-        h.settext(edit, I["IDC_DISPLAY_NAME"], blank)
-        h.click(edit, IDOK)
-        answer_box(h, "Please enter the Timezone Display Name")
-        expect(h.exists(title=EDIT_TITLE), "the editing dialog stays open after the blank name %r" % blank)
-    h.click(edit, IDCANCEL)
+    h.settext(edit, I["IDC_DISPLAY_NAME"], "")
+    h.click(edit, IDOK)
     h.wait_gone(edit)
-    expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "no blank row was added")
-    expect(h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:1", "still one zone")
+    h.wait_for(lambda: h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:2", what="the zone without a name")
+    expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["", "(Local Time)"], "a blank row %r" % h.items(dlg, I["IDC_ZONE_LIST"]))
 
     h.click(dlg, IDCANCEL)
+    box = h.find(title="Torvane", timeout=30, visible=True)
+    h.click(box, IDNO)
     prog.wait_exit(timeout=20)
-    expect(not data.exists(), "closing writes nothing")
+    expect(not data.exists(), "closing without saving writes nothing")
 
 
 def ink_box(h, shot, left, top, right, bottom):
@@ -403,9 +413,11 @@ LONG_NAME = "AAA-Zone-with-a-display-name-near-the-limit-of-its-field-MMMM"
 
 
 def many_zones_and_a_long_name(h):
-    """Four digits of zones fit the count's line, and the list scrolls sideways to the end of a long name."""
+    """Four digits of zones fit the count's line; the list has no sideways scrolling, so a long name
+    is cut at its edge; a Delete far down the list starts it again from the top with no row
+    selected, and the clock keeps the deleted zone."""
     folder = program_folder(h, "many")
-    zones = [(LONG_NAME, BERLIN[1])] + [("Zone %04d" % i, DELHI[1]) for i in range(1000)]
+    zones = [(LONG_NAME, DELHI[1])] + [("Zone %04d" % i, (BERLIN if i == 900 else DELHI)[1]) for i in range(1000)]
     assert len(LONG_NAME) <= 62
     (folder / "VelmoraTZ").write_bytes(archive(zones))
     prog = h.start(folder / "Torvane.exe", cwd=str(folder))
@@ -426,23 +438,26 @@ def many_zones_and_a_long_name(h):
     lst = kids[I["IDC_ZONE_LIST"]]["hwnd"]
     outer = h.rect(dlg, I["IDC_ZONE_LIST"])
     inner = h.rect(dlg, I["IDC_ZONE_LIST"], client=True)
-    extent = h.send(lst, LB_GETHORIZONTALEXTENT)
-    expect(extent > inner["right"] - inner["left"], "extent %d beyond the list's width %r" % (extent, inner))
-    expect((outer["bottom"] - outer["top"]) - (inner["bottom"] - inner["top"]) > 12, "a horizontal scroll bar shows")
-
-    # Row 0 holds the long name: cut at the list's edge at first, and once scrolled to the right it
-    # ends a few pixels inside the edge, its last letter whole.
+    expect(h.send(lst, LB_GETHORIZONTALEXTENT) == 0, "no horizontal extent")
+    expect((outer["bottom"] - outer["top"]) - (inner["bottom"] - inner["top"]) < 8, "no horizontal scroll bar")
     row = (inner["left"] + 1, inner["top"] + 1, inner["right"], inner["top"] + 12)
-    width = row[2] - row[0]
     before = ink_box(h, shot, *row)
-    expect(before is not None and before[2] + before[0] >= width - 2, "the long name is cut at first: %r" % (before,))
-    h.send(lst, WM_HSCROLL, SB_RIGHT, 0)
+    expect(before is not None and before[2] + before[0] >= row[2] - row[0] - 2, "the long name is cut: %r" % (before,))
+
+    # Far down the list: the zone with daylight saving, then Delete.
+    h.select(dlg, I["IDC_ZONE_LIST"], text="Zone 0900")
+    h.wait_text(dlg, I["IDC_DAYLIGHT_RULE"], "Last Sunday of March at 02:00:00 AM")
+    expect(h.send(lst, LB_GETTOPINDEX) > 800, "the list has scrolled down")
+    h.click_in(dlg, I["IDC_DELETE_ZONE"])
+    h.wait_for(lambda: h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:1000", what="the zone deleted")
+    items = h.items(dlg, I["IDC_ZONE_LIST"])
+    expect("Zone 0900" not in items["items"] and items["sel"] == -1, "no row selected after Delete")
+    expect(h.send(lst, LB_GETTOPINDEX) == 0, "the list starts from the top again")
     h.idle(dlg)
-    shot = h.screenshot("torvane-long-name-scrolled")
-    after = ink_box(h, shot, *row)
-    expect(after is not None and after[2] + after[0] <= width - 3,
-           "the long name ends inside the list: %r of %d" % (after, width))
+    expect(h.text(dlg, I["IDC_DAYLIGHT_RULE"]) == "Last Sunday of March at 02:00:00 AM", "the clock keeps the deleted zone")
     h.click(dlg, IDCANCEL)
+    box = h.find(title="Torvane", timeout=30, visible=True)
+    h.click(box, IDNO)
     prog.wait_exit(timeout=30)
 
 
@@ -455,7 +470,7 @@ def main():
         missing_file_and_refusals(h)
         closing_asks_before_losing_work(h)
         random_bytes_are_reported(h)
-        negative_hours_typed(h)
+        negative_hours_through_the_spin(h)
         many_zones_and_a_long_name(h)
     print("torvane e2e: ok")
 

@@ -1,8 +1,9 @@
-"""Torvane with the mouse and the keys, as a person uses it: the list keeps its place through Edit,
-New and Delete (the zone just edited or added stays selected and in view, a deleted zone's
-neighbour takes its row), Newfoundland's offset typed as "-3 : 30" is three and a half hours west,
-and a save on the way to closing that the user turns into a reload of a file another program
-changed says that nothing was saved and the window stays."""
+"""Torvane with the mouse and the keys, as a person uses it: after Edit, New and Delete no row is
+selected and the list starts from the top, while the clock and the rule texts keep the zone last
+chosen or edited, also when it has just been deleted; a cancelled edit leaves the list as it was;
+Newfoundland's offset, hours stepped to -3 through the spin and 30 minutes typed, is three and a
+half hours west; and a save on the way to closing that the user turns into a reload of a file
+another program changed says that nothing was saved and the window stays."""
 
 import os
 import struct
@@ -69,7 +70,7 @@ def keys_of(text):
     return ["minus" if c == "-" else ("space" if c == " " else c) for c in text]
 
 
-def the_list_keeps_its_place(h):
+def the_list_after_a_change(h):
     folder = t.program_folder(h, "place")
     data = folder / "VelmoraTZ"
     data.write_bytes(t.archive(ZONES))
@@ -77,14 +78,24 @@ def the_list_keeps_its_place(h):
     dlg = window_of(h, prog, t.TITLE)
     zl = ZoneList(h, dlg)
 
+    def unselected_from_the_top():
+        text, top, _, sel = zl.state()
+        return text is None and sel == -1 and top == 0
+
     # Down to the end of the list with the keys, and three rows up: the list has scrolled.
     h.click_in(dlg, t.I["IDC_ZONE_LIST"])
     h.key("End", "Up", "Up", "Up")
     h.wait_for(lambda: zl.state()[0] == "Zone 56", what="Zone 56 chosen with the keys")
-    _, top_before, _, _ = zl.state()
-    expect(top_before > 0, "the list is scrolled: top row %d" % top_before)
+    expect(zl.state()[1] > 0, "the list is scrolled: %r" % (zl.state(),))
 
-    # Edit, a new name, OK: the renamed zone stays selected where it was.
+    # Edit, Cancel: nothing changes, the place stays.
+    h.click_in(dlg, t.I["IDC_EDIT_ZONE"])
+    edit = window_of(h, prog, t.EDIT_TITLE, timeout=20)
+    h.click_in(edit, t.IDCANCEL)
+    h.wait_gone(edit)
+    expect(zl.selected_in_view("Zone 56"), "a cancelled edit keeps the place")
+
+    # Edit, a new name, OK: the list is filled again from the top with no row selected.
     h.click_in(dlg, t.I["IDC_EDIT_ZONE"])
     edit = window_of(h, prog, t.EDIT_TITLE, timeout=20)
     h.click_in(edit, t.I["IDC_DISPLAY_NAME"])
@@ -92,37 +103,39 @@ def the_list_keeps_its_place(h):
     h.type_text("b")
     h.click_in(edit, t.IDOK)
     h.wait_gone(edit)
-    h.wait_for(lambda: zl.selected_in_view("Zone 56b"), what="the edited zone selected and in view")
-    expect(zl.state()[1] == top_before, "the list has not scrolled: %r" % (zl.state(),))
+    h.wait_for(lambda: "Zone 56b" in h.items(dlg, t.I["IDC_ZONE_LIST"])["items"], what="the renamed zone")
+    h.wait_for(unselected_from_the_top, what="no row selected after the edit, the list from the top")
     h.screenshot("torvane-place-after-edit")
-
-    # The next click acts on the same zone: Edit opens it again.
+    # With no row selected, Edit and Delete do nothing.
     h.click_in(dlg, t.I["IDC_EDIT_ZONE"])
-    edit = window_of(h, prog, t.EDIT_TITLE, timeout=20)
-    expect(h.text(edit, t.I["IDC_DISPLAY_NAME"]) == "Zone 56b", "Edit opens the zone just edited")
-    h.click_in(edit, t.IDCANCEL)
-    h.wait_gone(edit)
-    expect(zl.selected_in_view("Zone 56b"), "a cancelled edit keeps the place too")
-
-    # Delete: the next zone takes the row, and the clock's rules are its own.
     h.click_in(dlg, t.I["IDC_DELETE_ZONE"])
-    h.wait_for(lambda: zl.selected_in_view("Zone 57"), what="the neighbour selected after Delete")
+    h.idle(dlg)
+    expect(t.EDIT_TITLE not in [w["text"] for w in prog.windows(visible_only=True)], "Edit without a row opens nothing")
+    expect(len(h.items(dlg, t.I["IDC_ZONE_LIST"])["items"]) == 60, "Delete without a row deletes nothing")
+
+    # Delete the zone with daylight saving: no row selected, and the rule texts stay its own.
+    h.click_in(dlg, t.I["IDC_ZONE_LIST"])
+    h.key("End", "Up", "Up")
+    h.wait_for(lambda: zl.state()[0] == "Zone 57", what="Zone 57 chosen with the keys")
     h.wait_text(dlg, t.I["IDC_DAYLIGHT_RULE"], BERLIN_START)
-    # At the end of the list the neighbour is the row before.
+    h.click_in(dlg, t.I["IDC_DELETE_ZONE"])
+    h.wait_for(lambda: "Zone 57" not in h.items(dlg, t.I["IDC_ZONE_LIST"])["items"], what="Zone 57 deleted")
+    h.wait_for(unselected_from_the_top, what="no row selected after Delete, the list from the top")
+    h.idle(dlg)
+    expect(h.text(dlg, t.I["IDC_DAYLIGHT_RULE"]) == BERLIN_START, "the rule texts keep the deleted zone")
+
+    # New, cancelled and confirmed: no row selected either way.
     h.click_in(dlg, t.I["IDC_ZONE_LIST"])
     h.key("End")
     h.wait_for(lambda: zl.state()[0] == "Zone 59", what="the last zone chosen")
-    h.click_in(dlg, t.I["IDC_DELETE_ZONE"])
-    h.wait_for(lambda: zl.selected_in_view("Zone 58"), what="the row before selected after the last is deleted")
     h.wait_text(dlg, t.I["IDC_DAYLIGHT_RULE"], NO_RULE)
-
-    # New, cancelled: the place stays; New, confirmed: the new zone is selected and in view.
     h.click_in(dlg, t.I["IDC_NEW_TIMEZONE"])
     edit = window_of(h, prog, t.EDIT_TITLE, timeout=20)
     h.click_in(edit, t.IDCANCEL)
     h.wait_gone(edit)
-    h.wait_for(lambda: zl.selected_in_view("Zone 58"), what="a cancelled New keeps the place")
+    h.wait_for(unselected_from_the_top, what="no row selected after a cancelled New")
     newfoundland_is_three_and_a_half_hours_west(h, prog, dlg, zl)
+    h.wait_for(unselected_from_the_top, what="no row selected after New")
 
     h.click_in(dlg, t.I["IDC_SAVE_ZONES"])
     h.wait_for(lambda: data.read_bytes() != t.archive(ZONES), what="the saved file")
@@ -130,6 +143,8 @@ def the_list_keeps_its_place(h):
     at = saved.index(b"\x0cNewfoundland") + 13
     expect(struct.unpack_from("<i", saved, at)[0] == 210, "stored 210 minutes west: %r" % saved[at:at + 4])
     # Opened again, the offset shows as the zone stored it: both fields west.
+    h.select(dlg, t.I["IDC_ZONE_LIST"], text="Newfoundland")
+    h.wait_for(lambda: zl.selected_in_view("Newfoundland"), what="Newfoundland chosen")
     zl.double_click_selected()
     edit = window_of(h, prog, t.EDIT_TITLE, timeout=20)
     expect((h.text(edit, t.I["IDC_DISPLAY_NAME"]), h.text(edit, t.I["IDC_OFFSET_HOURS"]),
@@ -142,19 +157,20 @@ def the_list_keeps_its_place(h):
 
 
 def newfoundland_is_three_and_a_half_hours_west(h, prog, dlg, zl):
-    """Hours -3, minutes 30 as a person types them: the minus goes with the hours alone."""
+    """Hours stepped to -3 through the spin and minutes 30 typed: the minus goes with the hours."""
     h.click_in(dlg, t.I["IDC_NEW_TIMEZONE"])
     edit = window_of(h, prog, t.EDIT_TITLE, timeout=20)
     retype(h, edit, t.I["IDC_DISPLAY_NAME"], keys_of("Newfoundland"))
     retype(h, edit, t.I["IDC_STANDARD_NAME"], keys_of("NST"))
-    retype(h, edit, t.I["IDC_OFFSET_HOURS"], keys_of("-3"))
+    retype(h, edit, t.I["IDC_OFFSET_HOURS"], ["0", "Down", "Down", "Down"])
     retype(h, edit, t.I["IDC_OFFSET_MINUTES"], keys_of("30"))
     h.wait_for(lambda: (h.text(edit, t.I["IDC_OFFSET_HOURS"]), h.text(edit, t.I["IDC_OFFSET_MINUTES"])) ==
-               ("-3", "30"), what="-3 : 30 typed")
+               ("-3", "30"), what="-3 : 30 entered")
     h.screenshot("torvane-newfoundland-typed")
     h.click_in(edit, t.IDOK)
     h.wait_gone(edit)
-    h.wait_for(lambda: zl.selected_in_view("Newfoundland"), what="the new zone selected and in view")
+    h.wait_for(lambda: "Newfoundland" in h.items(dlg, t.I["IDC_ZONE_LIST"])["items"], what="Newfoundland added")
+    h.wait_text(dlg, t.I["IDC_DAYLIGHT_RULE"], NO_RULE)
 
 
 def reload_on_the_way_to_closing(h):
@@ -217,6 +233,6 @@ def reload_on_the_way_to_closing(h):
 
 with Harness() as h:
     t.I = h.ids("torvane")
-    the_list_keeps_its_place(h)
+    the_list_after_a_change(h)
     reload_on_the_way_to_closing(h)
 print("ok")

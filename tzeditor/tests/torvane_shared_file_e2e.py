@@ -1,9 +1,11 @@
 """Two copies of Torvane on one VelmoraTZ: a save over what the other copy saved meanwhile asks
 first, and the user reloads the file or writes over it; a copy's own saves never ask. The editing
-dialog refuses offset minutes beyond 59 and a display name another zone already has."""
+dialog takes offset minutes beyond 59 and a display name another zone already has, and refuses only
+minutes that no offset can hold."""
 
 import os
 import shutil
+import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -109,8 +111,8 @@ def two_copies(h):
     expect(data.read_bytes() == t.archive([]), "closing without saving writes nothing")
 
 
-def edit_refusals(h):
-    folder = t.program_folder(h, "refusals")
+def what_the_edit_takes(h):
+    folder = t.program_folder(h, "takes")
     data = folder / "VelmoraTZ"
     original = t.archive([t.BERLIN, t.DELHI])
     data.write_bytes(original)
@@ -121,47 +123,42 @@ def edit_refusals(h):
     h.click_in(edit, I["IDC_DISPLAY_NAME"])
     h.key("End", "shift+Home", "BackSpace")
     h.type_text("Berlin")
-    h.click_in(edit, t.IDOK)
-    box = window_of(h, prog, "Torvane", timeout=30)
-    expect('"Berlin" is already in the list' in t.box_texts(h, box), "the name is taken: %r" % t.box_texts(h, box))
-    h.click_in(box, t.IDOK)
-    h.wait_gone(box)
-    expect(window_of(h, prog, t.EDIT_TITLE, timeout=5), "the editing dialog stays open")
-    h.click_in(edit, I["IDC_DISPLAY_NAME"])
-    h.key("End")
-    h.type_text(" East")
 
-    for typed, refused in (("75", True), ("-60", True), ("15", False)):
+    # Minutes that would not fit the offset are refused by the validation; 75 are taken.
+    for typed, refused in (("2147483000", True), ("75", False)):
         h.click_in(edit, I["IDC_OFFSET_MINUTES"])
         h.key("End", "shift+Home", "BackSpace")
-        h.key(*(["minus"] + list(typed[1:]) if typed.startswith("-") else list(typed)))
+        h.key(*list(typed))
         h.wait_for(lambda: h.text(edit, I["IDC_OFFSET_MINUTES"]) == typed, what="%s minutes typed" % typed)
         h.click_in(edit, t.IDOK)
         if refused:
             box = window_of(h, prog, "Torvane", timeout=30)
             h.screenshot("torvane-minutes-refused")
-            expect("59" in t.box_texts(h, box), "%s minutes are refused: %r" % (typed, t.box_texts(h, box)))
             h.click_in(box, t.IDOK)
             h.wait_gone(box)
+            expect(window_of(h, prog, t.EDIT_TITLE, timeout=5), "the editing dialog stays open")
     h.wait_gone(edit)
-    expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["Berlin", "Berlin East", "Delhi"], "a name of its own")
+    # The name another zone has is taken: two rows, and either acts on the first Berlin of the file.
+    h.wait_for(lambda: h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["Berlin", "Berlin", "Delhi"], what="two Berlins")
+    for row in (0, 1):
+        h.select(dlg, I["IDC_ZONE_LIST"], index=2)
+        h.wait_text(dlg, I["IDC_DAYLIGHT_RULE"], "Not specified for this Timezone")
+        h.select(dlg, I["IDC_ZONE_LIST"], index=row)
+        h.wait_text(dlg, I["IDC_DAYLIGHT_RULE"], "Last Sunday of March at 02:00:00 AM")
 
-    # An existing zone keeps its own name when edited.
-    h.select(dlg, I["IDC_ZONE_LIST"], text="Delhi")
-    h.click_in(dlg, I["IDC_EDIT_ZONE"])
-    edit = window_of(h, prog, t.EDIT_TITLE, timeout=20)
-    h.click_in(edit, t.IDOK)
-    h.wait_gone(edit)
+    h.click_in(dlg, I["IDC_SAVE_ZONES"])
+    h.wait_for(lambda: data.read_bytes() != original, what="the saved file")
+    saved = data.read_bytes()
+    expect(saved[:4] == b"\x03\0\0\0", "three zones saved")
+    at = saved.rindex(b"\x06Berlin") + 7
+    expect(struct.unpack_from("<i", saved, at)[0] == -75, "75 minutes east: %r" % saved[at:at + 4])
     h.click(dlg, t.IDCANCEL)
-    box = window_of(h, prog, "Torvane", timeout=30)
-    h.click_in(box, t.IDNO)
     prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == original, "nothing saved")
 
 
 with Harness() as h:
     I = h.ids("torvane")
     t.I = I
     two_copies(h)
-    edit_refusals(h)
+    what_the_edit_takes(h)
 print("ok")

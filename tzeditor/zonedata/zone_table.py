@@ -82,11 +82,13 @@ def _transition(date, time):
 
 def record_rule(rule):
     """A transition as the record holds it: (month, week, weekday, hour, minute). A time outside
-    the day (some zones change at 24:00 or later, or before midnight) moves the weekday by whole
-    days; the week stays, which is the nearest rule the record can state."""
+    the day (some zones change at 24:00 or later, or before midnight) keeps the day the rule names
+    and is held to its first or last minute. The day before or after an n-th weekday is no n-th
+    weekday in every year: named as one it would lie a week away in some years, where held to its
+    own day the change comes early or late by no more than it lies outside the day."""
     month, week, weekday, minutes = rule
-    days, minutes = divmod(minutes, 24 * 60)
-    return month, week, (weekday + days) % 7, minutes // 60, minutes % 60
+    minutes = min(max(minutes, 0), 24 * 60 - 1)
+    return month, week, weekday, minutes // 60, minutes % 60
 
 
 def _zone_name(abbreviation, east):

@@ -1,9 +1,10 @@
 """The zone table's rule extraction: rule strings as the database writes them, turned into the
 record's n-th-weekday rules, checked against hand-worked rows and against Python's own reading of
-the same database over two whole years."""
+the same database over twenty years."""
 
 import calendar
 import datetime
+import io
 import os
 import struct
 import sys
@@ -51,18 +52,19 @@ def row_offset(row, utc):
     return bias + dst_bias if daylight else bias
 
 
-def moved_a_day(rule_string):
-    """Whether a change of the rule string, once in standard local time, falls outside its day, so
-    that the record can only name the nearest weekday."""
+def minutes_outside_the_day(rule_string):
+    """How far the change of a rule string that lies furthest outside its day, once stated in
+    standard local time, is from the nearest minute of that day the record can name (0 when both
+    lie within their day)."""
     parts = zt.parse_rule_string(rule_string)
     if "dst_name" not in parts:
-        return False
+        return 0
     shift = abs(parts["dst_east"] - parts["std_east"])
     if parts["dst_east"] < parts["std_east"]:
         times = (parts["end"][3], parts["start"][3] - shift)
     else:
         times = (parts["start"][3], parts["end"][3] - shift)
-    return any(not 0 <= t < 24 * 60 for t in times)
+    return max(max(-t, t - (24 * 60 - 1), 0) for t in times)
 
 
 class RuleStrings(unittest.TestCase):
@@ -92,13 +94,18 @@ class RuleStrings(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertRaises(zt.RuleError, zt.parse_rule_string, text)
 
-    def test_times_outside_the_day_move_the_weekday(self):
+    def test_times_outside_the_day_keep_their_day(self):
+        # The day before or after an n-th weekday is no n-th weekday in every year: the rule's
+        # own day is kept and the time held to its first or last minute.
         cases = [
             ((3, 5, 0, 120), (3, 5, 0, 2, 0)),
-            ((3, 5, 0, -60), (3, 5, 6, 23, 0)),    # last Sunday at -1:00: Saturday 23:00
-            ((3, 4, 4, 26 * 60), (3, 4, 5, 2, 0)),  # fourth Thursday at 26:00: Friday 02:00
-            ((9, 1, 6, 24 * 60), (9, 1, 0, 0, 0)),  # first Saturday at 24:00: Sunday midnight
+            ((3, 5, 0, -60), (3, 5, 0, 0, 0)),       # last Sunday at -1:00: its first minute
+            ((3, 4, 4, 26 * 60), (3, 4, 4, 23, 59)),  # fourth Thursday at 26:00: its last minute
+            ((9, 1, 6, 24 * 60), (9, 1, 6, 23, 59)),  # first Saturday at 24:00
+            ((3, 4, 4, 50 * 60), (3, 4, 4, 23, 59)),  # two days on
             ((10, 5, 0, 150), (10, 5, 0, 2, 30)),
+            ((10, 5, 0, 0), (10, 5, 0, 0, 0)),
+            ((10, 5, 0, 24 * 60 - 1), (10, 5, 0, 23, 59)),
         ]
         for rule, expected in cases:
             with self.subTest(rule=rule):
@@ -119,9 +126,10 @@ class Rows(unittest.TestCase):
             # Winter time as the "daylight" time: turned round, so that summer is the daylight time.
             ("Dublin", "IST-1GMT0,M10.5.0,M3.5.0/1",
              ["(GMT+00:00) Dublin", "GMT", "IST", 0, 60, 10, 5, 0, 1, 0, 3, 5, 0, 1, 0]),
-            # The end in daylight time at midnight: an hour earlier in standard time is the day before.
+            # The end in daylight time at midnight is the day before in standard time: the rule's
+            # own Sunday, from its first minute.
             ("Beirut", "EET-2EEST,M3.5.0/0,M10.5.0/0",
-             ["(GMT+02:00) Beirut", "EET", "EEST", 120, 60, 10, 5, 6, 23, 0, 3, 5, 0, 0, 0]),
+             ["(GMT+02:00) Beirut", "EET", "EEST", 120, 60, 10, 5, 0, 0, 0, 3, 5, 0, 0, 0]),
             # Half an hour of daylight saving: the end moves back by half an hour.
             ("Lord Howe", "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0",
              ["(GMT+10:30) Lord Howe", "GMT+10:30", "GMT+11:00", 630, 30, 4, 1, 0, 1, 30, 10, 1, 0, 2, 0]),
@@ -164,15 +172,42 @@ def database_offset(tz):
     return lambda t: t.replace(tzinfo=utc).astimezone(tz).utcoffset() // datetime.timedelta(minutes=1)
 
 
+def differences(row, reference, years):
+    """The stretches of UTC (start, end) in which a row's offset is not the reference's, over
+    whole years. Both offsets hold between the moments at which either may change (the
+    reference's changes, the row's two rule moments and its local new year), so the offset of
+    every hour and minute is compared by comparing each stretch between two such moments."""
+    start, end = datetime.datetime(years[0], 1, 1), datetime.datetime(years[-1] + 1, 1, 1)
+    moments = {start}
+    for year in years:
+        moments.update(t for t, _ in changes(reference, year))
+    bias = datetime.timedelta(minutes=row[3])
+    for year in range(years[0] - 1, years[-1] + 2):
+        moments.add(datetime.datetime(year, 1, 1) - bias)
+        if row[10]:
+            moments.update(rule_moment(rule, year) - bias for rule in (row[5:10], row[10:15]))
+    moments = sorted(m for m in moments if start <= m < end) + [end]
+    found = []
+    for t1, t2 in zip(moments, moments[1:]):
+        if row_offset(row, t1) != reference(t1):
+            if found and found[-1][1] == t1:
+                found[-1] = (found[-1][0], t2)
+            else:
+                found.append((t1, t2))
+    return found
+
+
 @unittest.skipUnless(os.path.exists(os.path.join(ZONEINFO, "zone.tab")), "no time-zone database")
 class AgainstTheDatabase(unittest.TestCase):
-    """Python's zoneinfo reads the same files its own way: every zone of the table changes when it
-    does, to the minute, in each of ten years."""
+    """Python's zoneinfo reads the same files its own way: every zone of the table shows the
+    database's offset at every moment of twenty years, but for a change that lies outside its day,
+    which may come early or late by as much as it lies outside, never on another day."""
 
-    YEARS = range(2026, 2036)
+    YEARS = range(2026, 2046)
     # Their changes follow the lunar calendar, listed one by one in the database: the yearly rule
-    # at the end of the file, which is what the table keeps, has none.
-    NO_YEARLY_RULE = {"Africa/Casablanca", "Africa/El_Aaiun"}
+    # at the end of the file, which is what the table keeps, holds in some years only or never.
+    # They are compared with that rule, read by zoneinfo from a file that holds it alone.
+    NO_YEARLY_RULE = {"Africa/Casablanca", "Africa/El_Aaiun", "Asia/Gaza", "Asia/Hebron"}
 
     @classmethod
     def setUpClass(cls):
@@ -189,6 +224,11 @@ class AgainstTheDatabase(unittest.TestCase):
                      zt.city_of(zone_id), zone_id.split("/")[0]))]
         self.assertEqual(len(found), 1, zone_id)
         return found[0]
+
+    def reference(self, zone_id):
+        if zone_id in self.NO_YEARLY_RULE:
+            return database_offset(zoneinfo.ZoneInfo.from_file(io.BytesIO(tzif(b"2", self.rule_strings[zone_id]))))
+        return database_offset(zoneinfo.ZoneInfo(zone_id))
 
     def test_change_back_north_and_south(self):
         """A minute either side of both changes, in zones north and south of the equator."""
@@ -208,32 +248,50 @@ class AgainstTheDatabase(unittest.TestCase):
         ]
         for zone_id, moment, before, after in cases:
             with self.subTest(zone=zone_id, moment=moment):
-                row, tz = self.row_of(zone_id), database_offset(zoneinfo.ZoneInfo(zone_id))
+                row, tz = self.row_of(zone_id), self.reference(zone_id)
                 minute = datetime.timedelta(minutes=1)
                 self.assertEqual((tz(moment - minute), tz(moment)), (before, after), "the database agrees")
                 self.assertEqual((row_offset(row, moment - minute), row_offset(row, moment)), (before, after))
 
-    def test_every_zone_changes_when_the_database_does(self):
+    def test_changes_outside_their_day_come_on_that_day(self):
+        """Zones whose change lies outside its day, in years in which the day before or after
+        the rule's weekday is in another week of the month than that weekday: off for the
+        stretch by which the change lies outside its day, and only then."""
+        def at(*args):
+            return datetime.datetime(*args)
+        cases = [
+            # Midnight daylight time is 23:00 standard time the day before: an hour late.
+            ("Asia/Beirut", 2026, [(at(2026, 10, 24, 21), at(2026, 10, 24, 22))]),
+            ("Asia/Beirut", 2037, [(at(2037, 10, 24, 21), at(2037, 10, 24, 22))]),
+            ("Asia/Beirut", 2043, [(at(2043, 10, 24, 21), at(2043, 10, 24, 22))]),
+            # Both changes at 23:00 standard time on the Saturday before the last Sunday.
+            ("America/Nuuk", 2026, [(at(2026, 3, 29, 1), at(2026, 3, 29, 2)),
+                                    (at(2026, 10, 25, 1), at(2026, 10, 25, 2))]),
+            ("America/Scoresbysund", 2029, [(at(2029, 3, 25, 1), at(2029, 3, 25, 2)),
+                                            (at(2029, 10, 28, 1), at(2029, 10, 28, 2))]),
+            # 24:00 on the first Saturday of September: the Saturday's last minute.
+            ("America/Santiago", 2030, [(at(2030, 9, 8, 3, 59), at(2030, 9, 8, 4))]),
+            ("America/Santiago", 2041, [(at(2041, 9, 8, 3, 59), at(2041, 9, 8, 4))]),
+            # 26:00 on the fourth Thursday of March: two hours early.
+            ("Asia/Jerusalem", 2030, [(at(2030, 3, 28, 21, 59), at(2030, 3, 29, 0))]),
+            ("Asia/Jerusalem", 2041, [(at(2041, 3, 28, 21, 59), at(2041, 3, 29, 0))]),
+        ]
+        for zone_id, year, expected in cases:
+            with self.subTest(zone=zone_id, year=year):
+                self.assertEqual(differences(self.row_of(zone_id), self.reference(zone_id), [year]), expected)
+
+    def test_every_zone_shows_the_databases_offset(self):
         for zone_id, rule_string in self.rule_strings.items():
-            if zone_id in self.NO_YEARLY_RULE:
-                continue
-            row, tz = self.row_of(zone_id), database_offset(zoneinfo.ZoneInfo(zone_id))
-            exact = 0
-            for year in self.YEARS:
-                expected = changes(tz, year)
-                got = changes(lambda t: row_offset(row, t), year)
-                with self.subTest(zone=zone_id, year=year):
-                    self.assertEqual([o for _, o in got], [o for _, o in expected])
-                    if got == expected:
-                        exact += 1
-                    else:
-                        # A change that falls outside its day can only be named by the nearest
-                        # weekday: in some years that is a week away, never another time of day.
-                        self.assertTrue(moved_a_day(rule_string), (got, expected))
-                        for (t1, _), (t2, _) in zip(got, expected):
-                            self.assertEqual((t1 - t2) % datetime.timedelta(days=7), datetime.timedelta(0))
+            row, reference = self.row_of(zone_id), self.reference(zone_id)
+            allowed = datetime.timedelta(minutes=minutes_outside_the_day(rule_string))
+            found = differences(row, reference, self.YEARS)
+            changed = {t for year in self.YEARS for t, _ in changes(reference, year)}
             with self.subTest(zone=zone_id):
-                self.assertGreaterEqual(exact, len(self.YEARS) // 2)
+                for t1, t2 in found:
+                    # Early or late for a change the database makes, by no more than the change
+                    # lies outside its day: never a day a week away, never a missing change.
+                    self.assertTrue(t1 in changed or t2 in changed, (t1, t2))
+                    self.assertLessEqual(t2 - t1, allowed, (t1, t2))
 
     def test_whole_table(self):
         names = list(self.rows)
