@@ -383,7 +383,7 @@ BOOL CORXMiniDockFrameWnd::TrackDockBack(CPoint ptScreen)
 void CORXMiniDockFrameWnd::OnNcRButtonDown(UINT, CPoint point)
 {
     CWnd* pParent = GetParent();
-    if (pParent != NULL && !CORXToolBar::IsCustomizeMode())
+    if (pParent != NULL)
         pParent->SendMessage(ORX_WM_TOOLBAR_POPUPMENU, (WPARAM)m_hWnd, MAKELPARAM(point.x, point.y));
 }
 

@@ -591,7 +591,7 @@ void CORXSizingControlBar::LoadState(LPCTSTR lpszProfileName)
     const CORXTabWndInfo* pInfo = dynamic_cast<const CORXTabWndInfo*>(pTabWnd);
     if (m_bHasTabs && pTabs != NULL && pInfo != NULL)
     {
-        const int iTab = (int)pApp->GetProfileInt(strSection, _T("ActiveTab"), pTabs->GetActiveTab());
+        const int iTab = (int)pApp->GetProfileInt(strSection, _T("ActiveTab"), 0);
         if (iTab >= 0 && iTab < pInfo->GetTabsNum())
             pTabs->SetActiveTab(iTab);
     }
