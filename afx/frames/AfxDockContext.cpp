@@ -134,9 +134,40 @@ BOOL CDockContext::Track()
         return FALSE;
     }
     m_pBar->SetCapture();
-    HWND hWndBar = m_pBar->m_hWnd;
+    struct CContextSink : CTrackSink
+    {
+        CDockContext* pThis;
+        void OnTrackMove(CPoint pt) override
+        {
+            if (pThis->m_bDragging)
+                pThis->Move(pt);
+            else
+                pThis->Stretch(pt);
+        }
+        void OnTrackKey(int nChar, BOOL bDown) override
+        {
+            if (pThis->m_bDragging)
+                pThis->OnKey(nChar, bDown);
+        }
+        void OnTrackCancel() override { pThis->DrawFocusRect(TRUE); }
+    } sink;
+    sink.pThis = this;
+    if (!RunTrackLoop(m_pBar->m_hWnd, sink))
+    {
+        CancelLoop();
+        return FALSE;
+    }
+    if (m_bDragging)
+        EndDrag();
+    else
+        EndResize();
+    return TRUE;
+}
+
+BOOL CDockContext::RunTrackLoop(HWND hWnd, CTrackSink& sink)
+{
     BOOL bCancelled = FALSE;
-    while (::GetCapture() == hWndBar)
+    while (::GetCapture() == hWnd)
     {
         MSG msg;
         if (!::GetMessage(&msg, NULL, 0, 0))
@@ -146,66 +177,41 @@ BOOL CDockContext::Track()
         }
         switch (msg.message)
         {
-        case WM_LBUTTONUP: {
+        case WM_LBUTTONUP:
+        case WM_MOUSEMOVE: {
             if (bCancelled)
                 break; // the left button comes up before the right one: still cancelled
             CPoint pt((short)LOWORD(msg.lParam), (short)HIWORD(msg.lParam));
             ::ClientToScreen(msg.hwnd, &pt);
-            if (m_bDragging)
-            {
-                Move(pt);
-                EndDrag();
-            }
-            else
-            {
-                Stretch(pt);
-                EndResize();
-            }
-            return TRUE;
-        }
-        case WM_MOUSEMOVE: {
-            if (bCancelled)
-                break;
-            CPoint pt((short)LOWORD(msg.lParam), (short)HIWORD(msg.lParam));
-            ::ClientToScreen(msg.hwnd, &pt);
-            if (m_bDragging)
-                Move(pt);
-            else
-                Stretch(pt);
+            sink.OnTrackMove(pt);
+            if (msg.message == WM_LBUTTONUP)
+                return TRUE;
             break;
         }
         case WM_KEYUP:
-            if (m_bDragging && !bCancelled)
-                OnKey((int)msg.wParam, FALSE);
+            if (!bCancelled)
+                sink.OnTrackKey((int)msg.wParam, FALSE);
             break;
         case WM_KEYDOWN:
-            if (m_bDragging && !bCancelled)
-                OnKey((int)msg.wParam, TRUE);
+            if (!bCancelled)
+                sink.OnTrackKey((int)msg.wParam, TRUE);
             if (msg.wParam == VK_ESCAPE)
-            {
-                CancelLoop();
                 return FALSE;
-            }
             break;
         case WM_RBUTTONDOWN:
-            // The right button cancels; its release is the loop's too, so that no context
-            // menu follows the cancelled drag.
-            DrawFocusRect(TRUE);
+            if (!bCancelled)
+                sink.OnTrackCancel();
             bCancelled = TRUE;
             break;
         case WM_RBUTTONUP:
             if (bCancelled)
-            {
-                CancelLoop();
                 return FALSE;
-            }
             break;
         default:
             ::DispatchMessage(&msg);
             break;
         }
     }
-    CancelLoop();
     return FALSE;
 }
 

@@ -58,6 +58,22 @@ public:
 
     // Implementation
 public:
+    // What a drag held by the mouse does at each step of its loop.
+    class CTrackSink
+    {
+    public:
+        virtual ~CTrackSink() {}
+        // The pointer moved, or the left button came up, at this screen point.
+        virtual void OnTrackMove(CPoint ptScreen) = 0;
+        virtual void OnTrackKey(int /*nChar*/, BOOL /*bDown*/) {}
+        // The right button went down: the drag is cancelled, its release is still to come.
+        virtual void OnTrackCancel() {}
+    };
+    // Runs a drag while hWnd holds the capture: TRUE when the left button came up (after a last
+    // move to that point); FALSE when Escape, the right button (its release is the loop's too, so
+    // that no context menu follows) or the loss of the capture ended it.
+    static BOOL RunTrackLoop(HWND hWnd, CTrackSink& sink);
+
     virtual ~CDockContext();
     BOOL Track();
     void DrawFocusRect(BOOL bRemoveRect = FALSE);

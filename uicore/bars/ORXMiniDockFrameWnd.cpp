@@ -277,67 +277,38 @@ BOOL CORXMiniDockFrameWnd::TrackDockBack(CPoint ptScreen)
     const HWND hWnd = m_hWnd;
     SetCapture();
 
-    CPoint ptLast = ptScreen;
-    BOOL bMoved = FALSE;
-    BOOL bAccepted = FALSE;
-    BOOL bCancelled = FALSE;
-    while (::GetCapture() == hWnd)
+    // The frame itself follows the cursor; the right button puts it back at once.
+    struct CFrameSink : CDockContext::CTrackSink
     {
-        MSG msg;
-        if (!::GetMessage(&msg, NULL, 0, 0))
+        CORXMiniDockFrameWnd* pThis;
+        CPoint ptStart;
+        CPoint ptLast;
+        CRect rectStart;
+        int cxOffset;
+        BOOL bMoved;
+        void OnTrackMove(CPoint pt) override
         {
-            ::PostQuitMessage((int)msg.wParam);
-            break;
+            if (pt == ptLast)
+                return;
+            ptLast = pt;
+            bMoved = bMoved || pt != ptStart;
+            CPoint ptFrame = FramePosForCursor(pt, cxOffset);
+            pThis->SetWindowPos(NULL, ptFrame.x, ptFrame.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        BOOL bDone = FALSE;
-        switch (msg.message)
+        void OnTrackCancel() override
         {
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONUP: {
-            if (bCancelled)
-                break; // the left button comes up before the right one: still cancelled
-            CPoint pt((short)LOWORD(msg.lParam), (short)HIWORD(msg.lParam));
-            ::ClientToScreen(msg.hwnd, &pt);
-            if (pt != ptLast)
-            {
-                ptLast = pt;
-                bMoved = bMoved || pt != ptScreen;
-                CPoint ptFrame = FramePosForCursor(pt, cxOffset);
-                SetWindowPos(NULL, ptFrame.x, ptFrame.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }
-            if (msg.message == WM_LBUTTONUP)
-            {
-                bAccepted = TRUE;
-                bDone = TRUE;
-            }
-            break;
+            pThis->SetWindowPos(NULL, rectStart.left, rectStart.top, 0, 0,
+                                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        case WM_KEYDOWN:
-            if (msg.wParam == VK_ESCAPE)
-            {
-                bCancelled = TRUE;
-                bDone = TRUE;
-            }
-            break;
-        case WM_KEYUP:
-            break;
-        case WM_RBUTTONDOWN:
-            // The right button cancels; its release belongs to the drag too, so that no context
-            // menu follows.
-            bCancelled = TRUE;
-            SetWindowPos(NULL, rectStart.left, rectStart.top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            break;
-        case WM_RBUTTONUP:
-            bDone = bCancelled;
-            break;
-        default:
-            ::DispatchMessage(&msg);
-            break;
-        }
-        if (bDone)
-            break;
-    }
+    } sink;
+    sink.pThis = this;
+    sink.ptStart = sink.ptLast = ptScreen;
+    sink.rectStart = rectStart;
+    sink.cxOffset = cxOffset;
+    sink.bMoved = FALSE;
+    const BOOL bAccepted = CDockContext::RunTrackLoop(hWnd, sink);
+    const CPoint ptLast = sink.ptLast;
+    const BOOL bMoved = sink.bMoved;
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
     if (!bAccepted)
@@ -383,7 +354,7 @@ BOOL CORXMiniDockFrameWnd::TrackDockBack(CPoint ptScreen)
 void CORXMiniDockFrameWnd::OnNcRButtonDown(UINT, CPoint point)
 {
     CWnd* pParent = GetParent();
-    if (pParent != NULL && !CORXToolBar::IsCustomizeMode())
+    if (pParent != NULL)
         pParent->SendMessage(ORX_WM_TOOLBAR_POPUPMENU, (WPARAM)m_hWnd, MAKELPARAM(point.x, point.y));
 }
 

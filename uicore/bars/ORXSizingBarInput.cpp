@@ -718,29 +718,19 @@ void CORXSizingControlBar::OnTrackStop()
         LONG& nLength = bHorz ? size.cx : size.cy;
         const int nStart = bHorz ? m_sizeTrackStart.cx : m_sizeTrackStart.cy;
         int nNew = bHorz ? m_sizeTrack.cx : m_sizeTrack.cy;
+        // What the bars after the edge can give at their minimums is as far as it goes.
         if (arrLengths.GetSize() > 0)
         {
-            // What the bars after the edge can give at their minimums is as far as it goes.
-            int nGive = std::min(nNew - nStart, nTotal - nMinTotal);
-            nNew = nStart + nGive;
-            while (nGive != 0)
-                for (INT_PTR i = 0; i < arrLengths.GetSize() && nGive != 0; i++)
-                {
-                    if (nGive < 0)
-                    {
-                        arrLengths[i]++;
-                        nGive++;
-                    }
-                    else if (arrLengths[i] > arrMins[i])
-                    {
-                        arrLengths[i]--;
-                        nGive--;
-                    }
-                }
-            for (INT_PTR i = 0; i < arrLengths.GetSize(); i++)
+            const int nGive = std::min(nNew - nStart, nTotal - nMinTotal);
+            if (FitRowLengths(arrLengths, arrMins, nTotal - nGive, 0))
             {
-                CSize& sizeBar = bHorz ? arrRow[nThis + 1 + i]->m_szHorz : arrRow[nThis + 1 + i]->m_szVert;
-                (bHorz ? sizeBar.cx : sizeBar.cy) = arrLengths[i];
+                nNew = nStart + nGive;
+                for (INT_PTR i = 0; i < arrLengths.GetSize(); i++)
+                {
+                    CSize& sizeBar =
+                        bHorz ? arrRow[nThis + 1 + i]->m_szHorz : arrRow[nThis + 1 + i]->m_szVert;
+                    (bHorz ? sizeBar.cx : sizeBar.cy) = arrLengths[i];
+                }
             }
         }
         nLength = nNew;

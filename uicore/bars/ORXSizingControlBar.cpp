@@ -289,7 +289,7 @@ CSize CORXSizingControlBar::ClipStoredSize(CSize size, CSize sizeMin, CSize size
 }
 
 BOOL CORXSizingControlBar::FitRowLengths(CArray<int, int>& arrLengths, const CArray<int, int>& arrMinLengths,
-                                         int nAvailable)
+                                         int nAvailable, int nSlack)
 {
     INT_PTR nBars = arrLengths.GetSize();
     if (nBars == 0 || arrMinLengths.GetSize() != nBars)
@@ -301,7 +301,7 @@ BOOL CORXSizingControlBar::FitRowLengths(CArray<int, int>& arrLengths, const CAr
         nMinTotal += arrMinLengths[i];
         nTotal += arrLengths[i];
     }
-    if (nMinTotal + 2 > nAvailable)
+    if (nMinTotal + nSlack > nAvailable)
         return FALSE;
 
     // Bars below their minimum are first raised to it, so that shrinking can always end.
@@ -591,7 +591,7 @@ void CORXSizingControlBar::LoadState(LPCTSTR lpszProfileName)
     const CORXTabWndInfo* pInfo = dynamic_cast<const CORXTabWndInfo*>(pTabWnd);
     if (m_bHasTabs && pTabs != NULL && pInfo != NULL)
     {
-        const int iTab = (int)pApp->GetProfileInt(strSection, _T("ActiveTab"), pTabs->GetActiveTab());
+        const int iTab = (int)pApp->GetProfileInt(strSection, _T("ActiveTab"), 0);
         if (iTab >= 0 && iTab < pInfo->GetTabsNum())
             pTabs->SetActiveTab(iTab);
     }

@@ -98,9 +98,10 @@ public:
     static CSize ClipStoredSize(CSize size, CSize sizeMin, CSize sizeMax, CSize sizeScreen);
     // Shares the available length among the row's sizing bars: the lengths grow or shrink one
     // pixel at a time, bar after bar in row order, a bar at its minimum skipped while the row
-    // shrinks. FALSE, with nothing changed, when the minimums (plus 2) do not fit.
+    // shrinks. FALSE, with nothing changed, when the minimums (plus the slack, 2 for a row being
+    // fitted) do not fit.
     static BOOL FitRowLengths(CArray<int, int>& arrLengths, const CArray<int, int>& arrMinLengths,
-                              int nAvailable);
+                              int nAvailable, int nSlack = 2);
     // The length of an expanded bar: what the others leave at their minimums, never below its own
     // minimum.
     static int ExpandedLength(int nAvailable, int nOthersMinTotal, int nOwnMin);

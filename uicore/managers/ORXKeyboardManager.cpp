@@ -42,38 +42,44 @@ void PutAccelRecord(const ACCEL& accel, BYTE* pRecord)
     pRecord[5] = (BYTE)(accel.cmd >> 8);
 }
 
-// The one record of a table from which every key was removed (RemoveKey): it binds nothing.
-BOOL IsEmptyTableRecord(const ACCEL& accel)
+// A character key is one byte of the code page, but the table's copy hands one from 0x80 up back
+// sign-extended (0xFFE9 for 0xE9) on some systems, and tables saved from such a copy hold that
+// form: both are the same character.
+WORD CharacterKey(WORD key)
 {
-    return accel.fVirt == FVIRTKEY && accel.key == 0 && accel.cmd == 0;
+    return (key & 0xFF80) == 0xFF80 ? (WORD)(key & 0xFF) : key;
 }
 
-// A command that a key may run: 0 and 0xFFFF are no commands, and no id from 0xFF00 is ever stored.
-BOOL IsBindableCommand(WORD cmd)
+// Whether two records are one key to the table's search, which never looks at FNOINVERT: only the
+// first of them is ever reached.
+BOOL IsSameKey(const ACCEL& a, const ACCEL& b)
 {
-    return cmd != 0 && cmd < 0xFF00;
+    return a.key == b.key && ((a.fVirt ^ b.fVirt) & ~FNOINVERT) == 0;
 }
 
-// Whether the records read back could be a table that this manager wrote: every key real, every
-// flag known, every command one a key may run, no key twice (the table's search would never reach
-// the second). A table from which every key was removed is its one empty record.
-BOOL IsSoundTable(const ACCEL* pAccel, int nCount)
+// Whether the records read back could be a table that this manager or an earlier one wrote: every
+// flag known, every bound key real, every command a 16-bit id other than 0xFFFF (0 binds nothing:
+// an excluded command's key, which earlier saves kept), and no record written twice. Keys that
+// differ only in FNOINVERT are kept side by side by earlier assignments, and were saved so. A
+// sign-extended character comes back as its byte.
+BOOL IsSoundTable(ACCEL* pAccel, int nCount)
 {
     if (nCount <= 0 || (UINT)nCount > kMaxAccelRecords)
         return FALSE;
-    if (nCount == 1 && IsEmptyTableRecord(pAccel[0]))
-        return TRUE;
     for (int i = 0; i < nCount; i++)
     {
-        const ACCEL& accel = pAccel[i];
-        if ((accel.fVirt & ~kAccelFlags) != 0 || accel.key == 0 || !IsBindableCommand(accel.cmd))
+        ACCEL& accel = pAccel[i];
+        if ((accel.fVirt & ~kAccelFlags) != 0 || accel.cmd == 0xFFFF)
             return FALSE;
-        // Virtual keys run from 1 to 254; a character is one byte of the code page.
-        if (accel.key > ((accel.fVirt & FVIRTKEY) ? 0xFE : 0xFF))
+        if (!(accel.fVirt & FVIRTKEY))
+            accel.key = CharacterKey(accel.key);
+        // Virtual keys and characters are one byte each; key 0 is only the record of a table from
+        // which every key was removed (RemoveKey), which binds nothing.
+        if (accel.key > 0xFF || (accel.key == 0 && (accel.cmd != 0 || accel.fVirt != FVIRTKEY)))
             return FALSE;
-        const BYTE fKey = accel.fVirt & ~FNOINVERT;
         for (int j = 0; j < i; j++)
-            if (pAccel[j].key == accel.key && (pAccel[j].fVirt & ~FNOINVERT) == fKey)
+            if (pAccel[j].key == accel.key && pAccel[j].fVirt == accel.fVirt && pAccel[j].cmd != 0 &&
+                accel.cmd != 0)
                 return FALSE;
     }
     return TRUE;
@@ -156,6 +162,9 @@ int CORXKeyboardManager::GetAccelRecords(HACCEL hAccel, ACCEL*& pAccel)
         return 0;
     pAccel = new ACCEL[nCount];
     nCount = ::CopyAcceleratorTableA(hAccel, pAccel, nCount);
+    for (int i = 0; i < nCount; i++)
+        if (!(pAccel[i].fVirt & FVIRTKEY))
+            pAccel[i].key = CharacterKey(pAccel[i].key);
     return nCount;
 }
 
@@ -165,13 +174,18 @@ HACCEL CORXKeyboardManager::AssignKey(HACCEL hAccel, const ACCEL& accelNew)
     int nCount = GetAccelRecords(hAccel, pAccel);
     ACCEL* pNew = new ACCEL[nCount + 1];
     int nNew = 0;
-    // A key bound before would shadow the new binding in the table's search: it goes.
-    BYTE fVirtNew = accelNew.fVirt | FVIRTKEY;
+    // A key bound before would shadow the new binding in the table's search: it goes, whether or
+    // not it was bound with FNOINVERT, which the search does not look at.
+    ACCEL accelKey = accelNew;
+    accelKey.fVirt |= FVIRTKEY;
     for (int i = 0; i < nCount; i++)
-        if (!(pAccel[i].key == accelNew.key && (pAccel[i].fVirt | FVIRTKEY) == fVirtNew))
+    {
+        ACCEL accelOld = pAccel[i];
+        accelOld.fVirt |= FVIRTKEY;
+        if (!IsSameKey(accelOld, accelKey))
             pNew[nNew++] = pAccel[i];
-    pNew[nNew] = accelNew;
-    pNew[nNew].fVirt = fVirtNew;
+    }
+    pNew[nNew] = accelKey;
     nNew++;
     HACCEL hNew = ::CreateAcceleratorTableA(pNew, nNew);
     delete[] pNew;
@@ -305,6 +319,13 @@ BOOL CORXKeyboardManager::SaveTable(LPCTSTR lpszProfileName, int nId, HACCEL hAc
         for (int i = 0; i < nCount; i++)
         {
             if (pAccel[i].cmd == 0)
+                continue;
+            // A second record of a key already written is never reached by the table's search.
+            BOOL bWritten = FALSE;
+            for (int j = 0; j < i && !bWritten; j++)
+                bWritten = pAccel[j].cmd != 0 && pAccel[j].key == pAccel[i].key &&
+                           (pAccel[j].fVirt & kAccelFlags) == (pAccel[i].fVirt & kAccelFlags);
+            if (bWritten)
                 continue;
             records.resize(records.size() + kAccelRecord);
             PutAccelRecord(pAccel[i], &records[records.size() - kAccelRecord]);

@@ -135,9 +135,9 @@ void CORXMouseManager::Serialize(CArchive& ar)
 
 BOOL CORXMouseManager::IsBindableCommand(DWORD dwCmd)
 {
-    // 0 binds nothing and is never stored; a command is a 16-bit id, 0xFFFF is none and no id from
-    // 0xFF00 is ever stored.
-    return dwCmd != 0 && dwCmd < 0xFF00;
+    // 0 binds nothing and is never stored; a command is a 16-bit id and 0xFFFF is none. The ids
+    // from 0xFF00 are bindable: the window list's items are among them.
+    return dwCmd != 0 && dwCmd < 0xFFFF;
 }
 
 BOOL CORXMouseManager::IsKnownView(int iViewId) const

@@ -254,6 +254,7 @@ CString CORXContextMenuManager::GetSectionPath(LPCTSTR lpszProfileName) const
 BOOL CORXContextMenuManager::LoadState(LPCTSTR lpszProfileName)
 {
     CString strSection = GetSectionPath(lpszProfileName);
+    m_lstNotLoaded.RemoveAll();
     for (POSITION pos = m_Menus.GetStartPosition(); pos != NULL;)
     {
         UINT uiResId;
@@ -267,6 +268,8 @@ BOOL CORXContextMenuManager::LoadState(LPCTSTR lpszProfileName)
             return FALSE;
         if (temp.m_bar.LoadState(strSection, 0, uiResId))
             CORXMenuStore::Store(hPopup, &temp.m_bar);
+        else
+            m_lstNotLoaded.AddTail(uiResId);
     }
     return TRUE;
 }
@@ -282,14 +285,21 @@ BOOL CORXContextMenuManager::SaveState(LPCTSTR lpszProfileName)
         HMENU hPopup = ::GetSubMenu(hMenu, 0);
         if (hPopup == NULL)
             continue;
-        // Only a menu whose items were customised has anything to save.
+        // Only a menu whose items were customised has anything to save. A menu shown with its own
+        // items because what was kept for it could not be read loses that value, or every start
+        // would refuse it again.
         CTempItemBar temp;
         if (!temp.Create())
             return FALSE;
         if (!CORXMenuStore::Restore(hPopup, &temp.m_bar))
+        {
+            if (m_lstNotLoaded.Find(uiResId) != NULL)
+                temp.m_bar.RemoveStateFromRegistry(strSection, 0, uiResId);
             continue;
+        }
         if (!temp.m_bar.SaveState(strSection, 0, uiResId))
             return FALSE;
     }
+    m_lstNotLoaded.RemoveAll();
     return TRUE;
 }

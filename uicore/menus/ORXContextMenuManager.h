@@ -74,6 +74,8 @@ protected:
     CMapStringToPtr m_MenuNames; // name to HMENU
     UINT m_nLastCommandID;
     BOOL m_bTrackMode;
+    // Menus whose saved items the last load did not take: the next save replaces what is kept.
+    CList<UINT, UINT> m_lstNotLoaded;
 
     // The menus it tracks report the command chosen in them.
     friend class CORXPopupMenuBar;

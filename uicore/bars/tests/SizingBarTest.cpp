@@ -13,10 +13,12 @@
 #include "ORXGlobalData.h"
 #include "ORXMiniDockFrameWnd.h"
 #include "ORXSizingControlBar.h"
+#include "ORXToolBar.h"
 #include "ORXToolbarImageList.h"
 #include "ORXVisualManager.h"
 #include "ORXWorkspace.h"
 #include "TestSupport.h"
+#include "TestWindows.h"
 
 namespace
 {
@@ -145,6 +147,11 @@ TEST_F(SizingBarTest, AStoredRollStateOrTabThatMeansNothingLeavesTheBarsOwn)
 
     CFakeTabs tabs;
     ASSERT_TRUE(tabs.Create(_T("STATIC"), NULL, WS_CHILD, CRect(0, 0, 10, 10), pBar, 1));
+    // No tab stored: the first one.
+    pBar->LoadState(kProfile);
+    EXPECT_EQ(0, tabs.GetActiveTab());
+    tabs.m_iActive = 1;
+    tabs.m_nChosen = 0;
     for (int iStored : {3, -1, 1000})
     {
         App().WriteProfileInt(kSection, _T("ActiveTab"), iStored);
@@ -617,6 +624,32 @@ TEST_F(DockedSizingBarTest, TheFloatingFrameShowsItsCaptionButtonAndAClickOnItAl
     EXPECT_EQ(3, pMini->GetRollState());
     EXPECT_EQ((int)CORXMenuImages::IdPinVert, pMini->GetCaptionButtonGlyph());
     EXPECT_FALSE(pMini->IsRolled());
+}
+
+TEST(MiniDockFrame, ARightClickOnTheFrameAsksItsParentForTheContextMenuInCustomiseModeToo)
+{
+    CRecordingFrame* pFrame = new CRecordingFrame;
+    ASSERT_TRUE(pFrame->Create(NULL, _T("Mini frame test"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480)));
+    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(CORXMiniDockFrameWnd);
+    CORXSizingControlBar bar;
+    ASSERT_TRUE(bar.Create(_T("Zones"), pFrame, CSize(150, 150), TRUE, kBarID, WS_CHILD | WS_VISIBLE));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    pFrame->FloatControlBar(&bar, CPoint(300, 300));
+    CORXMiniDockFrameWnd* pMini = DYNAMIC_DOWNCAST(CORXMiniDockFrameWnd, bar.GetParentFrame());
+    ASSERT_TRUE(pMini != NULL);
+    for (BOOL bCustomize : {FALSE, TRUE})
+    {
+        CORXToolBar::SetCustomizeMode(bCustomize);
+        pFrame->ClearRecords();
+        pMini->SendMessage(WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(320, 305));
+        CORXToolBar::SetCustomizeMode(FALSE);
+        EXPECT_EQ(std::vector<WPARAM>{(WPARAM)pMini->GetSafeHwnd()},
+                  pFrame->ParamsOf(ORX_WM_TOOLBAR_POPUPMENU))
+            << bCustomize;
+    }
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
 }
 
 TEST(MiniDockFrame, TheCaptionButtonSwapsEachPairOfRollStates)

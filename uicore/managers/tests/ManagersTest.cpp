@@ -175,14 +175,13 @@ TEST_F(ManagersTest, KeyTablesWithImpossibleRecordsAreRefusedWholeAndTheFramesTa
     } damages[] = {
         {"all zeros", Bytes(18, 0)},
         {"a key 0", valid + Record(FVIRTKEY, 0, kCmdB)},
-        {"a command 0", valid + Record(FVIRTKEY, VK_F6, 0)},
         {"command 0xFFFF", valid + Record(FVIRTKEY, VK_F6, 0xFFFF)},
-        {"a reserved id", valid + Record(FVIRTKEY, VK_F6, 0xFF10)},
         {"unknown flags", valid + Record(0x40 | FVIRTKEY, VK_F6, kCmdB)},
-        {"no virtual key", valid + Record(FVIRTKEY, 0xFF, kCmdB)},
+        {"no virtual key", valid + Record(FVIRTKEY, 0x100, kCmdB)},
         {"no character", valid + Record(0, 0x141, kCmdB)},
+        {"a character neither a byte nor its sign-extended form", valid + Record(0, 0xFE41, kCmdB)},
         {"a key twice", valid + Record(FVIRTKEY, VK_F6, kCmdB) + Record(FVIRTKEY | FCONTROL, 'K', kCmdC)},
-        {"the empty record beside keys", valid + Record(FVIRTKEY, 0, 0)},
+        {"a key 0 with flags", valid + Record(FVIRTKEY | FCONTROL, 0, 0)},
         {"thousands of records", many},
         {"random bytes", Image("5A C3 91 07 E2 4F | 13 88 FE 20 6B D0 | 7F 01 A4 C9 3E 55")},
     };
@@ -209,10 +208,59 @@ TEST_F(ManagersTest, KeyTablesWithImpossibleRecordsAreRefusedWholeAndTheFramesTa
     ASSERT_TRUE(App().WriteProfileValue(kKeyboardKey, _T("Accelerators"), REG_BINARY,
                                         Record(FVIRTKEY | FALT, VK_F4, 0xF060)));
     ASSERT_TRUE(manager.LoadState(NULL, m_pFrame));
-    ASSERT_TRUE(
-        App().WriteProfileValue(kKeyboardKey, _T("Accelerators"), REG_BINARY,
-                                Record(FVIRTKEY, VK_F6, kCmdA) + Record(FVIRTKEY | FNOINVERT, VK_F6, kCmdB)));
-    EXPECT_FALSE(manager.LoadState(NULL, m_pFrame));
+}
+
+TEST_F(ManagersTest, EveryTableTheManagerSavesLoadsAgain)
+{
+    CORXKeyboardManager manager;
+    DWORD dwType = 0;
+    Bytes saved;
+    // Saved, loaded into a frame with another table, saved again: the same bytes come back.
+    auto roundTrip = [&](HACCEL hAccel) {
+        EXPECT_TRUE(CORXKeyboardManager::InstallTable(m_pFrame, hAccel));
+        EXPECT_TRUE(manager.SaveState(NULL, m_pFrame));
+        EXPECT_TRUE(App().ReadProfileValue(kKeyboardKey, _T("Accelerators"), dwType, saved));
+        EXPECT_TRUE(CORXKeyboardManager::InstallTable(m_pFrame, Table({{FVIRTKEY, VK_F12, (WORD)kCmdC}})));
+        EXPECT_TRUE(manager.LoadState(NULL, m_pFrame));
+        Bytes again;
+        EXPECT_TRUE(manager.SaveState(NULL, m_pFrame));
+        EXPECT_TRUE(App().ReadProfileValue(kKeyboardKey, _T("Accelerators"), dwType, again));
+        EXPECT_EQ(Hex(saved), Hex(again));
+    };
+
+    // A key of the resource bound with FNOINVERT, and the same key assigned to another command: the
+    // new binding is the one the table's search reaches, and the only one kept.
+    ASSERT_TRUE(CORXKeyboardManager::InstallTable(
+        m_pFrame, Table({{FVIRTKEY | FNOINVERT, VK_F6, (WORD)kCmdA}, {FVIRTKEY, VK_F5, (WORD)kCmdB}})));
+    roundTrip(CORXKeyboardManager::AssignKey(m_pFrame->m_hAccelTable, {FVIRTKEY, VK_F6, (WORD)kCmdC}));
+    EXPECT_EQ(Hex(Record(FVIRTKEY, VK_F5, kCmdB) + Record(FVIRTKEY, VK_F6, kCmdC)), Hex(saved));
+
+    // Ctrl+e-acute, a character key above 0x7F, is stored as its byte, however the table's copy
+    // hands it back, and named by its character.
+    roundTrip(Table({{FCONTROL, 0xE9, (WORD)kCmdA}}));
+    EXPECT_EQ(Hex(Record(FCONTROL, 0xE9, kCmdA)), Hex(saved));
+    CString strKey;
+    EXPECT_TRUE(CORXKeyboardManager::FindDefaultAccelerator(kCmdA, strKey, m_pFrame, TRUE));
+    EXPECT_EQ(CString("+\xE9"), strKey.Right(2));
+    // A key of the window list's ids, which the keyboard page offers.
+    roundTrip(Table({{FVIRTKEY | FCONTROL, VK_F6, 0xFF01}}));
+
+    // Values that earlier saves wrote: the sign-extended character, keys that differ only in
+    // FNOINVERT, an excluded command's key kept with command 0, and the emptied table's record
+    // beside a key assigned after it.
+    const Bytes earlier[] = {
+        Record(FCONTROL, 0xFFE9, kCmdA),
+        Record(FVIRTKEY | FNOINVERT, VK_F6, kCmdA) + Record(FVIRTKEY, VK_F6, kCmdB),
+        Record(FVIRTKEY, VK_F5, 0) + Record(FVIRTKEY, VK_F6, kCmdA),
+        Record(FVIRTKEY, 0, 0) + Record(FVIRTKEY | FCONTROL, 'K', kCmdA),
+    };
+    for (const Bytes& value : earlier)
+    {
+        ASSERT_TRUE(App().WriteProfileValue(kKeyboardKey, _T("Accelerators"), REG_BINARY, value));
+        EXPECT_TRUE(manager.LoadState(NULL, m_pFrame)) << Hex(value);
+        EXPECT_EQ(value.size() / 6, AccelRecords(m_pFrame->m_hAccelTable).size()) << Hex(value);
+    }
+    EXPECT_TRUE(CORXKeyboardManager::IsKeyHandled('K', FVIRTKEY | FCONTROL, m_pFrame, TRUE));
 }
 
 TEST_F(ManagersTest, ATableWithoutKeysAndKeysOfExcludedCommandsSaveAsValuesThatLoadAgain)
@@ -406,6 +454,14 @@ TEST_F(ManagersTest, MouseBindingsRoundTripAndDamageLeavesNone)
     ASSERT_TRUE(manager.LoadState());
     EXPECT_EQ(kCmdA, manager.GetViewDblClickCommand(7));
     EXPECT_EQ(kCmdB, manager.GetViewDblClickCommand(9));
+
+    // A window-list item (ids from 0xFF00), which the mouse page offers, is saved and loaded again.
+    manager.SetCommandForDblClick(9, 0xFF01);
+    ASSERT_TRUE(manager.SaveState());
+    manager.SetCommandForDblClick(9, 0);
+    ASSERT_TRUE(manager.LoadState());
+    EXPECT_EQ(0xFF01u, manager.GetViewDblClickCommand(9));
+    EXPECT_EQ(kCmdA, manager.GetViewDblClickCommand(7));
 }
 
 TEST_F(ManagersTest, UserToolsRoundTripAndForeignOrDamagedListsGiveNoTools)

@@ -242,6 +242,37 @@ TEST_F(ContextMenuTest, CustomisedItemsGoThroughTheRegistryIntoTheStore)
     PumpPending();
 }
 
+TEST_F(ContextMenuTest, ARefusedMenuValueIsNotKeptPastTheNextSave)
+{
+    App().ResetProfile();
+    CString strProfile = App().ProfileKey(_T("ContextMenus"));
+    const LPCTSTR kMenuKey = _T("ContextMenus\\ORXContextMenuManager\\ORXToolBar-0cc");
+    ASSERT_TRUE(App().WriteProfileValue(kMenuKey, _T("Buttons"), REG_BINARY, Bytes{0x01, 0x00, 0xFF}));
+    CORXContextMenuManager mgr;
+    ASSERT_TRUE(mgr.AddMenu(_T("Demo"), IDR_DEMO_MENU));
+    HMENU hPopup = ::GetSubMenu(mgr.GetMenuById(IDR_DEMO_MENU), 0);
+    EXPECT_TRUE(mgr.LoadState(strProfile));
+    EXPECT_FALSE(CORXMenuStore::IsStored(hPopup));
+    EXPECT_TRUE(mgr.SaveState(strProfile));
+    DWORD dwType = 0;
+    Bytes data;
+    EXPECT_FALSE(App().ReadProfileValue(kMenuKey, _T("Buttons"), dwType, data));
+
+    // A menu that was customised after the refusal keeps what the user made.
+    ASSERT_TRUE(App().WriteProfileValue(kMenuKey, _T("Buttons"), REG_BINARY, Bytes{0x01, 0x00, 0xFF}));
+    EXPECT_TRUE(mgr.LoadState(strProfile));
+    CORXToolBar bar;
+    bar.InsertButton(new CORXToolbarButton(ID_DEMO_MENU_CHECK, -1, _T("&Checked")));
+    ASSERT_TRUE(CORXMenuStore::Store(hPopup, &bar));
+    EXPECT_TRUE(mgr.SaveState(strProfile));
+    CORXMenuStore::RemoveAll();
+    EXPECT_TRUE(mgr.LoadState(strProfile));
+    CORXToolBar restored;
+    ASSERT_TRUE(CORXMenuStore::Restore(hPopup, &restored));
+    ASSERT_EQ(1, restored.GetCount());
+    EXPECT_EQ((UINT)ID_DEMO_MENU_CHECK, restored.GetItemID(0));
+}
+
 TEST_F(ContextMenuTest, ThePreviewsEditIsWhatTheNextShowingAndTheNextStartShow)
 {
     App().ResetProfile();
