@@ -7,6 +7,7 @@
 #include <new>
 
 #include "Alarms.h"
+#include "PlatformServices.h"
 
 namespace
 {
@@ -57,42 +58,6 @@ CAlarms* CAlarmEngine::FindAlarm(LONG nId, LONG tCreated) const
 BOOL CAlarmEngine::IsFiring(const CAlarms* pAlarm) const
 {
     return std::find(m_firing.begin(), m_firing.end(), pAlarm) != m_firing.end();
-}
-
-BOOL CAlarmEngine::WillRing(const CAlarms* pAlarm, const COleDateTime& dtNow) const
-{
-    if (pAlarm == NULL || pAlarm->m_bEnabled != 1)
-        return FALSE;
-    if (IsFiring(pAlarm))
-        return TRUE;
-    LONGLONG nArming = 0; // the sweeps before it is armed, one a tick
-    switch (pAlarm->m_nState)
-    {
-    case ALARMSTATE_PROCESSING:
-        return TRUE;
-    case ALARMSTATE_NEW:
-        nArming = 2;
-        break;
-    case ALARMSTATE_ARMING:
-        nArming = 1;
-        break;
-    case ALARMSTATE_ARMED:
-        break;
-    default:
-        return FALSE;
-    }
-    if (pAlarm->m_dtActivation.GetStatus() != COleDateTime::valid)
-        return FALSE;
-    if (dtNow.GetStatus() != COleDateTime::valid)
-        return TRUE;
-    LONGLONG nDue = ToSeconds(pAlarm->m_dtActivation);
-    LONGLONG nArmed = ToSeconds(dtNow) + nArming;
-    // Without overdue alarms only the alarm's own second fires it.
-    if (!m_options.bRunOverdue)
-        return nDue >= nArmed;
-    // Fired beyond the lateness limit it runs no action; a repeating one rings at a later time.
-    LONGLONG nInterval = 0;
-    return nDue >= nArmed || !IsBeyondLimit(nDue, nArmed) || GetRepeatSeconds(*pAlarm, nInterval);
 }
 
 BOOL CAlarmEngine::IsDiscarded(const CAlarms* pAlarm) const
@@ -391,13 +356,14 @@ BOOL CAlarmEngine::OpenWaiting()
         m_waiting.erase(m_waiting.begin());
         // Its actions ran when it was due; the time its notification waited makes it no later.
         BOOL bRemindedLater = FALSE;
+        BOOL bNotified = FALSE;
         if (!IsDiscarded(notice.pAlarm))
         {
             notice.pAlarm->m_nState = ALARMSTATE_PROCESSING;
             bRemindedLater = Notify(notice.pAlarm, FALSE);
-            bOpened = TRUE;
+            bOpened = bNotified = TRUE;
         }
-        Finish(notice.pAlarm, notice.dtNow, FALSE, notice.nSavedState, bRemindedLater);
+        Finish(notice.pAlarm, notice.dtNow, FALSE, notice.nSavedState, bNotified, bRemindedLater);
     }
     return bOpened;
 }
@@ -418,6 +384,7 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRun
     m_firing.push_back(pAlarm);
 
     BOOL bRemindedLater = FALSE;
+    BOOL bNotified = FALSE;
     IAlarmActions* pActions = m_pActions;
     if (!bLate && pActions != NULL)
     {
@@ -453,9 +420,10 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRun
                 return;
             }
             bRemindedLater = Notify(pAlarm, bRunNow);
+            bNotified = TRUE;
         }
     }
-    Finish(pAlarm, dtNow, bRunNow, nSavedState, bRemindedLater);
+    Finish(pAlarm, dtNow, bRunNow, nSavedState, bNotified, bRemindedLater);
 }
 
 BOOL CAlarmEngine::Notify(CAlarms* pAlarm, BOOL bRunNow)
@@ -472,7 +440,7 @@ BOOL CAlarmEngine::Notify(CAlarms* pAlarm, BOOL bRunNow)
 }
 
 void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, LONG nSavedState,
-                          BOOL bRemindedLater)
+                          BOOL bNotified, BOOL bRemindedLater)
 {
     m_firing.erase(std::find(m_firing.begin(), m_firing.end(), pAlarm));
     // It moved on, stopped or is to be swept away; the order is made again at the next check.
@@ -494,6 +462,13 @@ void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunN
     }
     if (bRunNow)
         pAlarm->m_nState = nSavedState;
+    else if (bNotified)
+    {
+        // Its notification may have stood open past several of its times: the next one is the
+        // first after the moment it closed, not after the second it fired, which has passed.
+        COleDateTime dtClosed = GetLocalNow();
+        Reschedule(pAlarm, dtClosed.GetStatus() == COleDateTime::valid ? dtClosed : dtNow);
+    }
     else
         Reschedule(pAlarm, dtNow);
     SetDirty();
@@ -602,10 +577,8 @@ COleDateTime CAlarmEngine::NextActivation(const COleDateTime& dtActivation, LONG
     LONGLONG nNow = ToSeconds(dtNow);
     if (nDue > nNow || nIntervalSeconds <= 0)
         return dtActivation;
-    // At least one step: an activation left where it rang would ring a second time at the next
-    // tick. Past that, the first step not earlier than now: a ring that falls on now is still due.
-    LONGLONG nSteps = (nNow - nDue + nIntervalSeconds - 1) / nIntervalSeconds;
-    if (nSteps < 1)
-        nSteps = 1;
+    // Strictly after now: the check of this second has run, so a time that falls on now would
+    // never fire without overdue alarms, and would ring a second time a second late with them.
+    LONGLONG nSteps = (nNow - nDue) / nIntervalSeconds + 1;
     return FromSeconds(nDue + nSteps * nIntervalSeconds);
 }

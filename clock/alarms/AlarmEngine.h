@@ -68,17 +68,13 @@ public:
     CAlarms* FindAlarm(LONG nId, LONG tCreated) const;
     // The alarm is running its actions (its notification may be open, or waiting its turn).
     BOOL IsFiring(const CAlarms* pAlarm) const;
-    // The checks will fire the alarm as it stands and run its actions: enabled, pending (new,
-    // arming, armed or firing) with a valid activation, not already past when overdue alarms are
-    // not run, and not so far past that it would fire late (unless it repeats). An idle alarm (one
-    // stored with its time past) or a disabled one never rings until it is edited.
-    BOOL WillRing(const CAlarms* pAlarm, const COleDateTime& dtNow) const;
 
     enum
     {
-        // Notifications open at once, one on top of another; a due alarm's notification beyond
-        // them waits until one is closed (its other actions do not wait).
-        MAX_OPEN_NOTIFICATIONS = 3
+        // Every due alarm's notification opens on top of those open; only this many nested modal
+        // loops, far beyond any use, bound the stack. A notification beyond them waits until one
+        // is closed; its alarm's other actions run when it is due all the same.
+        MAX_OPEN_NOTIFICATIONS = 64
     };
 
     // Operations
@@ -160,7 +156,8 @@ protected:
     void FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate, BOOL bQueue);
     // Shows the notification; TRUE when Remind Later gave the alarm a new activation.
     BOOL Notify(CAlarms* pAlarm, BOOL bRunNow);
-    void Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, LONG nSavedState,
+    // bNotified: its notification was shown, and a repeating alarm steps past the time it closed.
+    void Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, LONG nSavedState, BOOL bNotified,
                 BOOL bRemindedLater);
     // Opens the waiting notifications in turn while fewer than the most are open; TRUE when any
     // was opened.

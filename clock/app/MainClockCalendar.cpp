@@ -18,8 +18,10 @@ void CMainClockDlg::SwitchDiaryYear(int nYear)
 {
     if (nYear == m_diary.m_nYear)
         return;
-    if (m_diary.m_nYear >= 0 && m_diary.m_bChanged)
-        SaveDiary(m_diary.m_nYear);
+    // A year that could not be written stays in memory, changed, until a save of it succeeds: the
+    // switch does not throw its notes away.
+    if (m_diary.m_nYear >= 0 && m_diary.m_bChanged && !SaveDiary(m_diary.m_nYear))
+        m_diary.HoldCurrentYear();
     // A file already found damaged in this run is not reported at every day shown of its year.
     BOOL bKnownDamaged = m_diary.IsYearDamaged(nYear);
     if (m_diary.LoadYear(nYear) == DIARYLOAD_DAMAGED && !bKnownDamaged)
@@ -35,21 +37,22 @@ void CMainClockDlg::SwitchDiaryYear(int nYear)
 
 BOOL CMainClockDlg::SaveDiary(int nYear)
 {
-    CString strFile = GetDiaryFileName(nYear);
+    // Every failed save is told: the framework's report of the exception, then the diary's message.
     try
     {
-        BOOL bSaved = m_diary.SaveDiary(nYear);
-        if (bSaved)
-            m_saveFailures.Saved(strFile);
-        return bSaved;
+        return m_diary.SaveDiary(nYear);
     }
     catch (CFileException* e)
     {
-        ReportSaveFailure(strFile, e, _T("Diary file output failure"));
+        e->ReportError();
+        e->Delete();
+        AfxMessageBox(_T("Diary file output failure"), MB_OK | MB_ICONSTOP);
     }
     catch (CArchiveException* e)
     {
-        ReportSaveFailure(strFile, e, _T("Diary file archive failure"));
+        e->ReportError();
+        e->Delete();
+        AfxMessageBox(_T("Diary file archive failure"), MB_OK | MB_ICONSTOP);
     }
     return FALSE;
 }
@@ -58,6 +61,9 @@ void CMainClockDlg::SaveDiaryYear()
 {
     if (m_diary.m_nYear >= 0 && m_diary.m_bChanged)
         SaveDiary(m_diary.m_nYear);
+    // And the years held since their saves failed: each is tried again.
+    for (int nYear : m_diary.GetHeldYears())
+        SaveDiary(nYear);
 }
 
 void CMainClockDlg::OnCalendar()

@@ -111,14 +111,13 @@ CAlarms* CMainClockDlg::AddReminder(const CAlarmConfig& sheet, const COleDateTim
 
 void CMainClockDlg::CreateReminder(int nMinutes)
 {
-    // One reminder sheet at a time: another reminder command brings the open one forward.
-    if (m_openDialogs.Activate(COpenDialogs::kindReminder))
-        return;
+    // Each reminder command shows a sheet of its own, also over one still open: each adds its own
+    // reminder. Auto-hide stays suspended while any of them is open.
+    BOOL bWasSuspended = m_autoHide.m_bSuspended;
     SuspendAutoHide(TRUE);
     CAlarms scratch;
     CClockSoundTester tester(this, m_sound);
     CAlarmConfig sheet(_T("Reminder Properties"), this);
-    COpenDialogs::CScope open(m_openDialogs, COpenDialogs::kindReminder, &sheet);
     sheet.m_setup.m_bAgentInstalled = AgentInstalled();
     sheet.m_sound.m_pOwner = &tester;
     // A "Custom" reminder starts at the moment the sheet opens: accepted a little later, it rings
@@ -127,5 +126,5 @@ void CMainClockDlg::CreateReminder(int nMinutes)
     PrepareReminder(sheet, scratch, nMinutes, dtOpened);
     if (sheet.DoModal() == IDOK)
         AddReminder(sheet, dtOpened);
-    SuspendAutoHide(FALSE);
+    SuspendAutoHide(bWasSuspended);
 }

@@ -19,6 +19,11 @@ CDiary::CDiary() : m_nYear(-1), m_bChanged(FALSE)
 CDiary::~CDiary()
 {
     FreeEntries(m_entries);
+    for (CHeldYear& held : m_held)
+    {
+        FreeEntries(*held.pEntries);
+        delete held.pEntries;
+    }
 }
 
 void CDiary::FreeEntries(CObArray& entries)
@@ -113,8 +118,51 @@ void CDiary::NewDiaryYear()
         m_entries.Add(new CDiaryEntry);
 }
 
+CDiary::CHeldYear* CDiary::FindHeld(int nYear)
+{
+    for (CHeldYear& held : m_held)
+        if (held.nYear == nYear)
+            return &held;
+    return NULL;
+}
+
+std::vector<int> CDiary::GetHeldYears() const
+{
+    std::vector<int> years;
+    for (const CHeldYear& held : m_held)
+        years.push_back(held.nYear);
+    return years;
+}
+
+void CDiary::HoldCurrentYear()
+{
+    if (m_nYear < 0)
+        return;
+    // Its entries move aside as they are; the current entries start empty with no year current.
+    CHeldYear held = {m_nYear, new CObArray};
+    m_held.push_back(held);
+    held.pEntries->Append(m_entries);
+    m_entries.RemoveAll();
+    NewDiaryYear();
+    m_nYear = -1;
+    m_bChanged = FALSE;
+}
+
 int CDiary::LoadYear(int nYear)
 {
+    // A year whose save failed comes back from memory, still to be saved: its file is older.
+    for (size_t i = 0; i < m_held.size(); i++)
+    {
+        if (m_held[i].nYear != nYear)
+            continue;
+        FreeEntries(m_entries);
+        m_entries.Append(*m_held[i].pEntries);
+        delete m_held[i].pEntries;
+        m_held.erase(m_held.begin() + (long)i);
+        m_nYear = nYear;
+        m_bChanged = TRUE;
+        return DIARYLOAD_HELD;
+    }
     NewDiaryYear();
     CString strPath = GetDiaryFileName(nYear);
     if (::GetFileAttributes(strPath) == INVALID_FILE_ATTRIBUTES)
@@ -154,12 +202,17 @@ BOOL CDiary::SaveDiary(int nYear)
 {
     if (IsYearDamaged(nYear))
         return FALSE;
+    // The current year, or one held since its save failed; another year has nothing to write.
+    CHeldYear* pHeld = nYear == m_nYear ? NULL : FindHeld(nYear);
+    if (nYear != m_nYear && pHeld == NULL)
+        return FALSE;
+    const CObArray& entries = pHeld != NULL ? *pHeld->pEntries : m_entries;
     CFile file(GetDiaryFileName(nYear), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
     CArchive ar(&file, CArchive::store, kArchiveBuffer);
     try
     {
-        for (INT_PTR i = 0; i < m_entries.GetSize(); i++)
-            ar << m_entries.GetAt(i);
+        for (INT_PTR i = 0; i < entries.GetSize(); i++)
+            ar << entries.GetAt(i);
         ar.Close();
         file.Close();
     }
@@ -168,6 +221,13 @@ BOOL CDiary::SaveDiary(int nYear)
         ar.Abort();
         file.Abort();
         throw;
+    }
+    if (pHeld != NULL)
+    {
+        FreeEntries(*pHeld->pEntries);
+        delete pHeld->pEntries;
+        m_held.erase(m_held.begin() + (pHeld - &m_held[0]));
+        return TRUE;
     }
     // The next switch reads the file back.
     m_nYear = -1;
@@ -184,7 +244,9 @@ BOOL CDiary::StoreDay(int nIndex, const CString& strText, BOOL bReminder, const 
     // A firing reminder is not freed here: the engine keeps it until its notification closes.
     if (strText.IsEmpty())
     {
+        // Gone, text and all: a cleared note is neither shown again nor stored again.
         pEntry->m_bHasText = FALSE;
+        pEntry->m_strText.Empty();
         pEntry->m_bReminder = FALSE;
         alarms.DeleteAlarm(pEntry->m_nReminderId, pEntry->m_tReminderCreated);
     }

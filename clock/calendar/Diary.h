@@ -9,6 +9,7 @@
 #include <afxdisp.h>
 
 #include <set>
+#include <vector>
 
 class CAlarmEngine;
 class CDiaryEntry;
@@ -24,6 +25,7 @@ enum
     DIARYLOAD_READ = 0,    // the year file was read
     DIARYLOAD_NEW = 1,     // no year file: the year starts empty
     DIARYLOAD_DAMAGED = 2, // the file is damaged or short: no year is current, the file is kept
+    DIARYLOAD_HELD = 3,    // the year's save had failed: its entries came back from memory, changed
 };
 
 // What a day's reminder alarm takes from the settings.
@@ -72,12 +74,20 @@ public:
 public:
     // Destroys every entry and makes 367 empty ones; the current year is left as it is.
     void NewDiaryYear();
-    // Makes the year current: empty entries, then the year file when there is one. A damaged or
-    // short file leaves no year current and the entries empty; the year is marked damaged.
+    // Makes the year current: a held year's own entries, else empty entries, then the year file
+    // when there is one. A damaged or short file leaves no year current and the entries empty; the
+    // year is marked damaged.
     int LoadYear(int nYear);
-    // Writes the 367 entries to the year file; afterwards no year is current. A damaged year is
-    // not written (FALSE). File and archive exceptions go to the caller.
+    // Writes the 367 entries of the current year, or of a held year, to the year file; afterwards
+    // no year is current, or the held year is let go. A damaged year, and a year neither current
+    // nor held, is not written (FALSE). File and archive exceptions go to the caller, and leave
+    // the entries as they were.
     BOOL SaveDiary(int nYear);
+    // The current year could not be saved: its entries are kept in memory, changed, until a save
+    // of that year succeeds; no year is current afterwards.
+    void HoldCurrentYear();
+    // The years held unsaved, in the order their saves failed.
+    std::vector<int> GetHeldYears() const;
 
     // The shown day's note as the calendar stores it: an empty text clears the note and deletes
     // its reminder alarm; a note with bReminder makes or updates the alarm due at dtReminder, one
@@ -90,11 +100,19 @@ public:
 
     // Implementation
 protected:
+    struct CHeldYear
+    {
+        int nYear;
+        CObArray* pEntries; // owned, with the entries it holds
+    };
+
     CObArray m_entries; // CDiaryEntry, DIARY_ENTRIES of them; owned
     CString m_strBasePath;
     std::set<int> m_damaged;
+    std::vector<CHeldYear> m_held;
 
     void FreeEntries(CObArray& entries);
+    CHeldYear* FindHeld(int nYear);
 };
 
 #endif // VELMORA_DIARY_H

@@ -53,10 +53,10 @@ void CAlarmSound::PlayMidiFile(const CString& strName)
 
 BOOL CAlarmSound::PlayCdTrack(int nTrack)
 {
-    // A track still playing from an earlier alarm holds the device, which is not shareable.
-    CloseCd();
     if (nTrack < 1 || nTrack > 99)
         return FALSE;
+    // A track still playing holds the device, which is not shareable: this open fails, and that
+    // track plays on.
     if (m_cd.OpenCdAudio(FALSE) != 0)
         return FALSE;
     // Every way out below without a play closes the device again: no notification would.

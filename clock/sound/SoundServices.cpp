@@ -55,10 +55,12 @@ void Log(const char* pszFormat, const char* pszText, unsigned long nValue)
     fclose(pFile);
 }
 
-// Device 1 is the sequencer, 2 the CD device; a CD is in the drive only when asked for.
+// Device 1 is the sequencer, 2 the CD device; a CD is in the drive only when asked for. As the
+// real device, the CD device opened without sharing refuses a second open until it is closed.
 class CRecordingMci : public IMciService
 {
 public:
+    CRecordingMci() : m_bCdOpen(FALSE) {}
     MCIERROR SendCommand(MCIDEVICEID idDevice, UINT uMsg, DWORD_PTR dwFlags, DWORD_PTR dwParam) override
     {
         switch (uMsg)
@@ -72,8 +74,14 @@ public:
             }
             else
             {
+                if (m_bCdOpen && !(dwFlags & MCI_OPEN_SHAREABLE))
+                {
+                    Log("mci open cdaudio refused%s%lu", "", 0);
+                    return MCIERR_MUST_USE_SHAREABLE;
+                }
                 Log("mci open cdaudio%s%lu", "", 0);
                 p->wDeviceID = 2;
+                m_bCdOpen = TRUE;
             }
             return 0;
         }
@@ -92,6 +100,8 @@ public:
             return 0;
         case MCI_CLOSE:
             Log("mci close %s%lu", "", idDevice);
+            if (idDevice == 2)
+                m_bCdOpen = FALSE;
             return 0;
         case MCI_SEEK:
             Log("mci seek %s%lu", "", idDevice);
@@ -101,6 +111,9 @@ public:
         }
     }
     void ShowError(MCIERROR nError) override { Log("mci error%s %lu", "", nError); }
+
+private:
+    BOOL m_bCdOpen;
 };
 
 class CRecordingPlaySound : public IPlaySoundService

@@ -9,6 +9,7 @@
 
 #include "AlarmEngine.h"
 #include "Alarms.h"
+#include "PlatformServices.h"
 
 namespace
 {
@@ -171,10 +172,10 @@ TEST(AlarmEngine, RepeatsStepArithmeticallyAndBadIntervalsDoNotRepeat)
     } cases[] = {
         {"hourly, 5:30 overdue", 0, 1.0 / 24, FALSE, At(3, 30), At(9, 30), ALARMSTATE_ARMED},
         {"hourly, on time", 0, 1.0 / 24, FALSE, At(9, 0), At(10, 0), ALARMSTATE_ARMED},
-        // Two hours late: the third ring falls on now and is kept, not stepped over.
-        {"hourly, two rings overdue", 0, 1.0 / 24, FALSE, At(7, 0), At(9, 0), ALARMSTATE_ARMED},
+        // Two hours late: the ring that falls on now has had its check; the next is after now.
+        {"hourly, two rings overdue", 0, 1.0 / 24, FALSE, At(7, 0), At(10, 0), ALARMSTATE_ARMED},
         {"daily, due now", 0, 1.0, FALSE, At(9, 0), COleDateTime(2026, 12, 10, 9, 0, 0), ALARMSTATE_ARMED},
-        {"every second, years overdue", 0, 1.0 / 86400, FALSE, COleDateTime(2001, 1, 1, 0, 0, 0), At(9, 0, 0),
+        {"every second, years overdue", 0, 1.0 / 86400, FALSE, COleDateTime(2001, 1, 1, 0, 0, 0), At(9, 0, 1),
          ALARMSTATE_ARMED},
         {"zero interval", 0, 0, FALSE, At(9, 0), At(9, 0), ALARMSTATE_IDLE},
         {"zero interval, remove", 0, 0, TRUE, At(9, 0), At(9, 0), ALARMSTATE_DELETE},
@@ -337,11 +338,11 @@ TEST(AlarmEngine, ATimersEndBecomesAnArmedReminder)
     EXPECT_EQ(0, f.engine.GetAlarmCount());
 }
 
-TEST(AlarmEngine, NotificationsOpenOnTopUpToABoundAndTheRestWaitTheirTurn)
+TEST(AlarmEngine, NotificationsOpenOnTopFarBeyondUseAndTheRestWaitTheirTurn)
 {
     // Six hundred alarms due at once, their notifications kept open while the modal loop's ticks
-    // go on: every sound plays in the first tick, at most three notifications are open at a time,
-    // and each of them opens once, in the list's order.
+    // go on: every sound plays in the first tick, notifications open on top of one another up to
+    // the stack's guard (no fewer than 64), and each of them opens once, in the list's order.
     CFixture f;
     const int kAlarms = 600;
     for (int i = 0; i < kAlarms; i++)
@@ -367,6 +368,7 @@ TEST(AlarmEngine, NotificationsOpenOnTopUpToABoundAndTheRestWaitTheirTurn)
         EXPECT_EQ("sound " + std::to_string(i), f.rec.log[i]);
         EXPECT_EQ("notify " + std::to_string(i), f.rec.log[kAlarms + i]);
     }
+    EXPECT_GE((int)CAlarmEngine::MAX_OPEN_NOTIFICATIONS, 64);
     EXPECT_EQ((int)CAlarmEngine::MAX_OPEN_NOTIFICATIONS, nDeepest);
     EXPECT_EQ(0, f.engine.GetAlarmCount());
 
@@ -394,11 +396,11 @@ TEST(AlarmEngine, NotificationsOpenOnTopUpToABoundAndTheRestWaitTheirTurn)
     EXPECT_FALSE(g.engine.m_bChanged);
 }
 
-TEST(AlarmEngine, AnAlarmDueUnderAnOpenNotificationRunsOnTimeAndIsJudgedByItsTurn)
+TEST(AlarmEngine, AlarmsDueUnderOpenNotificationsRunOnTimeAndOpenOnTop)
 {
     // A rings at 08:00 and stays open until 11:00 (the limit is an hour). B, without a dialog,
-    // plays and runs at 08:30; C and D open on top at 08:40 and 08:50; E, due at 08:55 with three
-    // open, plays at once and shows once D is closed at 10:30, not as late.
+    // plays and runs at 08:30; C, D and E open on top at 08:40, 08:50 and 08:55, each with its
+    // other actions.
     CFixture f;
     COleDateTime dtClock = At(8, 0);
     f.rec.pClock = &dtClock;
@@ -412,7 +414,7 @@ TEST(AlarmEngine, AnAlarmDueUnderAnOpenNotificationRunsOnTimeAndIsJudgedByItsTur
                  {"B", 30, FALSE, TRUE, 0},
                  {"C", 40, TRUE, FALSE, 150},
                  {"D", 50, TRUE, FALSE, 150},
-                 {"E", 55, TRUE, TRUE, 0}};
+                 {"E", 55, TRUE, TRUE, 100}};
     std::vector<int> closeAt;
     for (const Item& it : items)
     {
@@ -436,7 +438,7 @@ TEST(AlarmEngine, AnAlarmDueUnderAnOpenNotificationRunsOnTimeAndIsJudgedByItsTur
     };
     f.engine.CheckAlarms(dtClock);
     EXPECT_EQ("notify A @08:00; sound B @08:30; run B @08:30; notify C @08:40; notify D @08:50; "
-              "sound E @08:55; notify E @10:30",
+              "sound E @08:55; notify E @08:55",
               Joined(f.rec.log));
     for (int i = 0; i < f.engine.GetAlarmCount(); i++)
         EXPECT_EQ(ALARMSTATE_IDLE, f.engine.GetAlarm(i)->m_nState) << i;
@@ -545,44 +547,52 @@ TEST(AlarmEngine, DueAlarmsFireInListOrderWhateverTheirTimesAndEditsInPlaceAreSe
     EXPECT_EQ("sound later", Joined(f.rec.log));
 }
 
-TEST(AlarmEngine, WillRingWeighsTheLatenessLimitAndTheSweepsBeforeArming)
+namespace
 {
-    struct Case
-    {
-        const char* pszName;
-        BOOL bRunOverdue, bUseLimit;
-        LONG nState;
-        COleDateTime dtDue;
-        BOOL bRepeat;
-        BOOL bWillRing;
-    } cases[] = {
-        {"later today", TRUE, TRUE, ALARMSTATE_ARMED, At(10, 0), FALSE, TRUE},
-        {"30 minutes past", TRUE, TRUE, ALARMSTATE_ARMED, At(8, 30), FALSE, TRUE},
-        {"61 minutes past: fires with no action", TRUE, TRUE, ALARMSTATE_ARMED, At(7, 59), FALSE, FALSE},
-        {"new, past the limit once armed", TRUE, TRUE, ALARMSTATE_NEW, At(8, 0, 1), FALSE, FALSE},
-        {"new, at the limit once armed", TRUE, TRUE, ALARMSTATE_NEW, At(8, 0, 2), FALSE, TRUE},
-        {"arming, at the limit once armed", TRUE, TRUE, ALARMSTATE_ARMING, At(8, 0, 1), FALSE, TRUE},
-        {"far past but repeating", TRUE, TRUE, ALARMSTATE_ARMED, At(3, 0), TRUE, TRUE},
-        {"far past without the limit", TRUE, FALSE, ALARMSTATE_ARMED, At(3, 0), FALSE, TRUE},
-        {"no overdue: its second passed", FALSE, TRUE, ALARMSTATE_ARMED, At(8, 59, 59), FALSE, FALSE},
-        {"no overdue: its second is now", FALSE, TRUE, ALARMSTATE_ARMED, At(9, 0), FALSE, TRUE},
-        {"no overdue: passed before it is armed", FALSE, TRUE, ALARMSTATE_NEW, At(9, 0, 1), FALSE, FALSE},
-        {"idle", TRUE, TRUE, ALARMSTATE_IDLE, At(10, 0), FALSE, FALSE},
-        {"firing, its notification open", TRUE, TRUE, ALARMSTATE_PROCESSING, At(3, 0), FALSE, TRUE},
-    };
-    for (const Case& c : cases)
+// The settable clock stand-in: the time the engine reads when a notification closes.
+struct CSettableClock : ITimeSource
+{
+    COleDateTime dt;
+    explicit CSettableClock(const COleDateTime& dtStart) : dt(dtStart) { SetTimeSource(this); }
+    ~CSettableClock() { SetTimeSource(NULL); }
+    void GetUtcTime(SYSTEMTIME& st) override { dt.GetAsSystemTime(st); }
+    void GetLocalTime(SYSTEMTIME& st) override { dt.GetAsSystemTime(st); }
+};
+} // namespace
+
+TEST(AlarmEngine, ARepeatingAlarmWhoseNotificationStoodOpenPastItsTimesRingsAtTheNextOne)
+{
+    // Every minute from 09:00; the first notification stands open 140 seconds while the ticks go
+    // on. Once it is closed the alarm rings at the first of its times after that moment, 09:03,
+    // with overdue alarms off (only that exact second fires it) and on (nothing rings twice).
+    for (BOOL bRunOverdue : {FALSE, TRUE})
     {
         CFixture f;
         CAlarmCheckOptions o;
-        o.bRunOverdue = c.bRunOverdue;
-        o.bUseLimit = c.bUseLimit;
+        o.bRunOverdue = bRunOverdue;
         f.engine.SetOptions(o);
-        CAlarms* p = f.Armed("a", c.dtDue);
-        p->m_nState = c.nState;
-        p->m_bRepeat = c.bRepeat;
-        p->m_tsRepeatInterval = COleDateTimeSpan(0, 1, 0, 0);
-        EXPECT_EQ(c.bWillRing, f.engine.WillRing(p, At(9, 0))) << c.pszName;
-        p->m_bEnabled = FALSE;
-        EXPECT_FALSE(f.engine.WillRing(p, At(9, 0))) << c.pszName;
+        CSettableClock clock(At(9, 0));
+        f.rec.pClock = &clock.dt;
+        CAlarms* p = f.Armed("each minute", At(9, 0));
+        p->m_bDisplayMessage = TRUE;
+        p->m_bRepeat = TRUE;
+        p->SetRepeatInterval(0, 0, 1, 0);
+        int nShown = 0;
+        f.rec.onNotify = [&](COleDateTime&) {
+            if (nShown++ > 0)
+                return;
+            for (int i = 0; i < 140; i++)
+            {
+                clock.dt += COleDateTimeSpan(0, 0, 0, 1);
+                f.engine.CheckAlarms(clock.dt);
+            }
+        };
+        for (; clock.dt < At(9, 5); clock.dt += COleDateTimeSpan(0, 0, 0, 1))
+            f.engine.CheckAlarms(clock.dt);
+        EXPECT_EQ("notify each minute @09:00; notify each minute @09:03; notify each minute @09:04",
+                  Joined(f.rec.log))
+            << bRunOverdue;
+        EXPECT_EQ(CAlarmEngine::ToSeconds(At(9, 5)), CAlarmEngine::ToSeconds(p->m_dtActivation))
+            << bRunOverdue;
     }
 }

@@ -23,14 +23,12 @@ CAlarmListDlg::CAlarmListDlg(CAlarmEngine* pEngine, CWnd* pParent)
 {
 }
 
-CString CAlarmListDlg::FormatLine(const CAlarms& alarm, BOOL bWillRing)
+CString CAlarmListDlg::FormatLine(const CAlarms& alarm)
 {
     // The name is the user's text: it is joined, never used as a format.
     CString strLine = alarm.m_strName;
     strLine += _T(" ");
     strLine += alarm.m_dtActivation.Format(_T("%#c "));
-    if (!bWillRing)
-        strLine += _T("(will not ring)");
     return strLine;
 }
 
@@ -70,13 +68,12 @@ void CAlarmListDlg::FillList()
     if (pList != NULL)
         pList->ResetContent();
     int nCount = m_pEngine != NULL ? m_pEngine->GetAlarmCount() : 0;
-    COleDateTime dtNow = Now();
     for (int i = 0; i < nCount; i++)
     {
         CAlarms* pAlarm = m_pEngine->GetAlarm(i);
         m_lines.push_back(std::make_pair(pAlarm->m_nId, pAlarm->m_tCreated));
         if (pList != NULL)
-            pList->AddString(FormatLine(*pAlarm, m_pEngine->WillRing(pAlarm, dtNow)));
+            pList->AddString(FormatLine(*pAlarm));
     }
     if (m_nSelected >= nCount)
         m_nSelected = -1;
@@ -110,26 +107,23 @@ void CAlarmListDlg::NewAlarm()
 {
     if (m_pEngine == NULL)
         return;
-    // The sheet shows a new alarm's defaults; the alarm joins the array only on OK, so Cancel
-    // leaves the list, the file and the next id as they were. Its default time is the moment it
-    // opens, taken after this one.
+    // Taken before the alarm is made, whose default time is the moment it is made: accepted as it
+    // stands, it is not past.
     COleDateTime dtOpened = Now();
-    CAlarms defaults;
-    CAlarmConfig sheet(_T("Alarm Properties"), this);
-    PrepareSheet(sheet, defaults);
-    if (RunSheet(sheet) != IDOK)
+    if (m_pEngine->NewAlarm() == NULL)
         return;
-    CAlarms* pAlarm = m_pEngine->NewAlarm();
-    if (pAlarm == NULL)
-        return;
-    sheet.CopyToAlarm(*pAlarm, dtOpened);
-    int nIndex = m_pEngine->GetAlarmCount() - 1;
-    m_pEngine->SetAlarm(nIndex, pAlarm);
-    m_nSelected = nIndex;
+    m_pEngine->MarkAlarmsChanged();
+    m_nSelected = m_pEngine->GetAlarmCount() - 1;
     FillList();
+    EditAlarm(m_nSelected, dtOpened);
 }
 
 void CAlarmListDlg::ModifyAlarm(int nLine)
+{
+    EditAlarm(nLine, Now());
+}
+
+void CAlarmListDlg::EditAlarm(int nLine, const COleDateTime& dtOpened)
 {
     CAlarms* pAlarm = AlarmOfLine(nLine);
     if (pAlarm == NULL)
@@ -145,7 +139,6 @@ void CAlarmListDlg::ModifyAlarm(int nLine)
 
     CAlarmConfig sheet(_T("Alarm Properties"), this);
     PrepareSheet(sheet, *pAlarm);
-    COleDateTime dtOpened = Now();
     INT_PTR nResult = RunSheet(sheet);
 
     // The clock ran on meanwhile: take the alarm again by its identity.

@@ -27,13 +27,12 @@ public:
     int m_nSelected;         // the selected line, -1 for none
     CString m_strTimeFormat; // for the sheet's time picker
 
-    // The line of an alarm: its name, a blank and its long date and time, then, for an alarm that
-    // will not ring as it stands, a word that says so.
-    static CString FormatLine(const CAlarms& alarm, BOOL bWillRing = TRUE);
+    // The line of an alarm: its name, a blank and its long date and time.
+    static CString FormatLine(const CAlarms& alarm);
 
-    // The actions of the buttons on the alarm the line shows; each refills the list. New adds an
-    // alarm only when its sheet ends with OK. Amending or deleting a firing alarm is refused
-    // (reported through ReportRefusal).
+    // The actions of the buttons on the alarm the line shows; each refills the list. New adds a
+    // default alarm, then edits it: Cancel leaves it as it was made. Amending or deleting a firing
+    // alarm is refused (reported through ReportRefusal).
     void NewAlarm();
     void ModifyAlarm(int nLine);
     void DeleteAlarm(int nLine);
@@ -52,6 +51,8 @@ protected:
     virtual void ReportRefusal(LPCTSTR pszText);
     virtual COleDateTime Now() const;
 
+    // Runs the sheet on the line's alarm; OK stores the pages, judging the time against dtOpened.
+    void EditAlarm(int nLine, const COleDateTime& dtOpened);
     // The sheet's settings from this dialog and its pages from the alarm.
     void PrepareSheet(class CAlarmConfig& sheet, const CAlarms& alarm) const;
     void FillList();

@@ -152,7 +152,7 @@ TEST(AlarmEdit, AZeroIntervalClearsRepeatAndKeepsTheStoredInterval)
     EXPECT_EQ(COleDateTimeSpan(3, 0, 0, 0), alarm.m_tsRepeatInterval);
 }
 
-TEST(AlarmEdit, NewThenCancelAddsNothingAndOkStoresThePages)
+TEST(AlarmEdit, NewAddsADefaultAlarmThatCancelKeepsAndOkStoresThePages)
 {
     CAlarmEngine engine;
     AddAlarm(engine, _T("kept"), ALARMSTATE_ARMED);
@@ -160,17 +160,21 @@ TEST(AlarmEdit, NewThenCancelAddsNothingAndOkStoresThePages)
     LONG nNextId = engine.m_nNextAlarmId;
     CTestAlarmList list(&engine);
     CString strShownName;
+    int nCountWhileOpen = 0;
     list.m_sheet = [&](CAlarmConfig& sheet) {
         strShownName = sheet.m_setup.m_strName;
+        nCountWhileOpen = engine.GetAlarmCount();
         return (INT_PTR)IDCANCEL;
     };
     list.NewAlarm();
     EXPECT_EQ(1, list.m_nSheets);
     EXPECT_STREQ(_T("Unnamed Alarm"), strShownName) << "the sheet shows a new alarm's defaults";
-    ASSERT_EQ(1, engine.GetAlarmCount());
-    EXPECT_STREQ(_T("kept"), engine.GetAlarm(0)->m_strName);
-    EXPECT_EQ(nNextId, engine.m_nNextAlarmId);
-    EXPECT_FALSE(engine.m_bChanged) << "nothing to write";
+    EXPECT_EQ(2, nCountWhileOpen) << "the alarm is in the list before its sheet opens";
+    ASSERT_EQ(2, engine.GetAlarmCount());
+    EXPECT_STREQ(_T("Unnamed Alarm"), engine.GetAlarm(1)->m_strName) << "Cancel keeps the new alarm";
+    EXPECT_EQ(ALARMSTATE_IDLE, engine.GetAlarm(1)->m_nState);
+    EXPECT_EQ(nNextId + 1, engine.m_nNextAlarmId);
+    EXPECT_TRUE(engine.m_bChanged) << "the new alarm is to be written";
 
     list.m_sheet = [](CAlarmConfig& sheet) {
         sheet.m_setup.m_strName = _T("Dentist");
@@ -179,8 +183,8 @@ TEST(AlarmEdit, NewThenCancelAddsNothingAndOkStoresThePages)
         return (INT_PTR)IDOK;
     };
     list.NewAlarm();
-    ASSERT_EQ(2, engine.GetAlarmCount());
-    CAlarms* p = engine.GetAlarm(1);
+    ASSERT_EQ(3, engine.GetAlarmCount());
+    CAlarms* p = engine.GetAlarm(2);
     EXPECT_STREQ(_T("Dentist"), p->m_strName);
     EXPECT_EQ(COleDateTime(2026, 12, 10, 9, 15, 0), p->m_dtActivation);
     EXPECT_EQ(ALARMSTATE_NEW, p->m_nState);
@@ -262,15 +266,15 @@ TEST(AlarmEdit, ReplicateCopiesAllButTheCdAndShutDownFields)
     EXPECT_EQ(1, pCopy->m_nCdTrack);
 }
 
-TEST(AlarmEdit, ListLinesJoinTheNameWithoutFormattingIt)
+TEST(AlarmEdit, ListLinesAreTheNameABlankAndTheLongDateAndTime)
 {
     CAlarms alarm;
     alarm.m_strName = _T("%s%n%d");
     alarm.m_dtActivation = COleDateTime(2026, 12, 9, 8, 5, 0);
-    CString strLine = CAlarmListDlg::FormatLine(alarm);
-    EXPECT_EQ(0, strLine.Find(_T("%s%n%d ")));
-    EXPECT_EQ(strLine.GetLength() - 1, strLine.ReverseFind(_T(' ')));
-    EXPECT_NE(-1, strLine.Find(_T("2026")));
+    // Whatever its state or time: an idle alarm long past has the same line as any other.
+    alarm.m_nState = ALARMSTATE_IDLE;
+    EXPECT_EQ(CString(_T("%s%n%d ")) + alarm.m_dtActivation.Format(_T("%#c ")),
+              CAlarmListDlg::FormatLine(alarm));
 }
 
 TEST(AlarmEdit, QuickRemindersProposeTheirMinutesAndAddOnlyOnOk)

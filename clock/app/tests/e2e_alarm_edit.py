@@ -143,10 +143,20 @@ def reminders(h, prog, wnd, folder):
     context_command(h, prog, wnd, ids["ID_REMIND_5MIN"])
     sheet = v.titled(h, prog, "Reminder Properties")
     v.page_of(h, sheet, "Setup")
-    h.click_in(sheet, 2)  # Cancel
+    # Another reminder command while that sheet is open (posted, as the tray menu's command comes
+    # to the disabled clock window): its own sheet opens over the first.
+    h.command(wnd, ids["ID_REMIND_10MIN"])
+    sheets = h.wait_for(lambda: [w["hwnd"] for w in prog.windows(visible_only=True)
+                                 if w["text"] == "Reminder Properties" and w["hwnd"] != sheet],
+                        timeout=15, what="a second reminder sheet")
+    h.screenshot("velmora-reminder-sheet-over-sheet")
+    h.click_in(sheets[0], 2)  # Cancel
+    h.wait_gone(sheets[0], timeout=15)
+    # The first sheet's Cancel is where the pointer already rests: clicked by message.
+    h.click(sheet, 2)
     h.wait_gone(sheet, timeout=15)
     h.idle(wnd)
-    expect(wait_saved(h, folder, lambda a: (a,), "the alarms file")[0] == before, "a cancelled reminder adds nothing")
+    expect(wait_saved(h, folder, lambda a: (a,), "the alarms file")[0] == before, "cancelled reminders add nothing")
 
     context_command(h, prog, wnd, ids["ID_REMIND_1MIN"])
     sheet = v.titled(h, prog, "Reminder Properties")

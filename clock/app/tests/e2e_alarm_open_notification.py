@@ -1,7 +1,9 @@
 """An alarm due while another alarm's notification stays open: its sound and its program run at its
 time, under the open notification, even when that notification is closed only after the lateness
-limit; a second notification due meanwhile opens on top of the first. Sounds go to the recording
-stand-in; the limit is set to seconds in the registry."""
+limit; a second notification due meanwhile opens on top of the first. Without overdue alarms, an
+alarm repeating every few seconds whose notification stood open past its times rings again at the
+first of its times after it was closed. Sounds go to the recording stand-in; the limit is set to
+seconds in the registry."""
 
 import datetime
 import os
@@ -111,11 +113,39 @@ def due_under_open_notification(h):
     expect(states == {"Morning": 0, "Kettle": 0, "Second note": 0}, "all three fired and are done: %r" % states)
 
 
+def repeats_after_a_long_notification(h):
+    """Overdue alarms off: an alarm repeating every five seconds whose notification stays open past
+    two of its times rings again at the first of its times after the notification closed."""
+    v.reg_set(h, v.REG_CLOCK, "RunOverdue", "REG_DWORD", 0)
+    due = now() + datetime.timedelta(seconds=15)
+    alarms = [files.alarm_record(id=1, name="Every five", message="Again", activation=files.ole_days(due), repeat=1,
+                                 interval=5.0 / 86400)]
+    folder, prog, wnd = start(h, "repeat", alarms)
+    first = h.wait_for(lambda: titled(prog, "Every five"), timeout=60, what="the first notification")[0]
+    h.wait_for(lambda: now() > due + datetime.timedelta(seconds=12), timeout=30, what="two of its times to pass")
+    h.click(first, 1)
+    h.wait_gone(first, timeout=15)
+    closed = now()
+    again = h.wait_for(lambda: [x for x in titled(prog, "Every five") if x != first], timeout=30,
+                       what="the alarm to ring again after its notification closed")[0]
+    rang = now()
+    print("closed", closed, "rang again", rang)
+    expect(rang <= closed + datetime.timedelta(seconds=7), "at its next time: closed %s, rang %s" % (closed, rang))
+    h.click(again, 1)
+    h.wait_gone(again, timeout=15)
+    h.command(wnd, ids["ID_EXIT"])
+    prog.wait_exit(timeout=60)
+    a = saved_alarms(folder)[0]
+    expect(a["state"] == 3 and files.ole_to_datetime(a["activation"]) > rang,
+           "still armed for a later time: %d %s" % (a["state"], files.ole_to_datetime(a["activation"])))
+
+
 with Harness() as h:
     ids = h.ids("velmora")
     v.clear_registry(h)
     for name, value in (("UseLimit", 1), ("RunOverdue", 1), ("LimitH", 0), ("LimitM", 0), ("LimitS", LIMIT_SECONDS)):
         v.reg_set(h, v.REG_CLOCK, name, "REG_DWORD", value)
     due_under_open_notification(h)
+    repeats_after_a_long_notification(h)
     v.clear_registry(h)
 print("ok")

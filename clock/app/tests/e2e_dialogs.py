@@ -1,6 +1,6 @@
 """The clock's dialogs as a new user meets them: a diary note closed with Escape or the close box is
 kept; a menu command whose dialog is open brings that dialog forward instead of opening a second;
-Alarms, New, then Cancel or Escape adds nothing; right after a sheet closes, the window below takes
+Alarms, New, then Cancel or Escape keeps the new alarm as made; right after a sheet closes, the window below takes
 a click; the options sheet opens in the work area's corner but below the tray icon's window, and
 the dialogs of the clock centre on the work area; a second start shows a clock that was hidden or
 auto-hidden; and a file that cannot be written is reported once, not at every save.
@@ -8,6 +8,7 @@ Screenshots of the placed dialogs are left in the build tree."""
 
 import datetime
 import os
+import struct
 import sys
 import time
 
@@ -107,7 +108,7 @@ def calendar_keeps_notes(h):
 
 
 def alarms_and_sheets(h):
-    """New, then Cancel or Escape, adds nothing; the list takes a click at once after its sheet
+    """New, then Cancel or Escape, keeps the new alarm; the list takes a click at once after its sheet
     closes; "Show Alarms List" while the list's sheet is open brings the sheet forward; the list
     and the options sheet are where they belong; the clock takes a click at once after the options
     sheet closes."""
@@ -124,7 +125,7 @@ def alarms_and_sheets(h):
            "the list is centred on the screen: %r on %dx%d" % (r, width, height))
     h.screenshot("velmora-alarm-list-centred")
 
-    for how in ("button", "Escape", "button"):
+    for n, how in enumerate(("button", "Escape", "button")):
         click(h, lst, ids["IDC_ALARM_NEW"])
         sheet = titled(h, prog, "Alarm Properties", timeout=15)
         if how == "Escape":
@@ -132,7 +133,9 @@ def alarms_and_sheets(h):
         else:
             click(h, sheet, 2)  # Cancel
         h.wait_gone(sheet, timeout=15)
-        expect(h.items(lst, ids["IDC_ALARM_LIST"])["items"] == [], "Cancel (%s) adds no alarm" % how)
+        items = h.items(lst, ids["IDC_ALARM_LIST"])["items"]
+        expect(len(items) == n + 1 and all(x.startswith("Unnamed Alarm ") for x in items),
+               "Cancel (%s) keeps the new alarm as made: %r" % (how, items))
     # The last New opens its sheet at the first click after the previous sheet closed.
     click(h, lst, ids["IDC_ALARM_NEW"])
     sheet = titled(h, prog, "Alarm Properties", timeout=15)
@@ -145,8 +148,15 @@ def alarms_and_sheets(h):
     h.wait_gone(sheet, timeout=15)
     click(h, lst, 1)  # OK
     h.wait_gone(lst, timeout=15)
-    expect(files.read_alarms((folder / "Velmora2Dat").read_bytes(), CLOCKS_PART)[1] == [],
-           "the data file holds no cancelled alarm")
+    def saved():
+        try:
+            alarms = files.read_alarms((folder / "Velmora2Dat").read_bytes(), CLOCKS_PART)[1]
+        except (AssertionError, IndexError, ValueError, OSError, struct.error):
+            return None  # read while the program writes it
+        return alarms if len(alarms) == 4 else None
+    kept = h.wait_for(saved, timeout=30, what="the four new alarms in the data file")
+    expect([(a["name"], a["state"]) for a in kept] == [("Unnamed Alarm", 0)] * 4,
+           "the data file holds the new alarms whose sheets were cancelled, idle: %r" % kept)
 
     # The options sheet: in the corner of the work area, below the tray icon's window.
     h.post(wnd, 0x0111, ids["ID_OPTIONS"], 0)

@@ -1,7 +1,8 @@
 """The calendar and its diary, driven with the mouse and keys: a note on 29 February 2024 is entry 60
 of "VelDiary2024" (read by this test's own decoder of the year file's layout), its reminder is an
 alarm with the note as its message, and clearing the note deletes both; moving the calendar from
-December to January saves the old year and shows the new one's notes."""
+December to January saves the old year and shows the new one's notes; a year that cannot be saved
+keeps its notes in memory, and each failed save is told."""
 
 import datetime
 import os
@@ -187,9 +188,16 @@ def leap_day(h):
     set_note(h, dlg, "")
     h.click(dlg, 1)
     h.wait_gone(dlg, timeout=15)
+    # Shown again, the day has no note, and OK stores none.
+    dlg = open_calendar(h, prog, wnd)
+    cal = Calendar(h, dlg)
+    cal.go_to(2024, 2, 29)
+    expect(h.text(dlg, ids["IDC_CAL_NOTE"]) == "", "the cleared note is gone: %r" % h.text(dlg, ids["IDC_CAL_NOTE"]))
+    h.click(dlg, 1)
+    h.wait_gone(dlg, timeout=15)
     exit_program(h, prog, wnd)
     e = read_year((folder / "VelDiary2024").read_bytes())[60]
-    expect(e["has_text"] == 0 and e["reminder"] == 0, "the entry is cleared: %r" % e)
+    expect(e["has_text"] == 0 and e["reminder"] == 0 and e["text"] == "", "the entry is cleared: %r" % e)
     _, alarms = files.read_alarms((folder / "Velmora2Dat").read_bytes(), CLOCKS_PART)
     expect(alarms == [], "and its alarm deleted: %r" % alarms)
 
@@ -225,6 +233,69 @@ def new_year(h):
            "the new year's file keeps its notes")
 
 
+def box_texts(h, prog, count):
+    """Closes the next count message boxes as they come, one after another; their texts."""
+    texts = []
+    for _ in range(count):
+        box = h.wait_for(lambda: [w for w in v.message_boxes(h, prog) if w["text"] != "Calendar"], timeout=30,
+                         what="message box %d" % (len(texts) + 1))[0]["hwnd"]
+        texts.append(" ".join(c["text"] for c in h.children(box) if c["text"] not in ("OK", "")))
+        h.click(box, 1)
+        h.wait_gone(box, timeout=15)
+    return texts
+
+
+def unsaved_year(h):
+    """A folder stands in the year file's place, so every save of the year fails: each failure shows
+    the framework's report and then "Diary file output failure"; the year switched away from keeps
+    its note in memory and shows it again, and once the file can be written the note is saved."""
+    folder, prog, wnd = start(h, "unsaved")
+    year = datetime.date.today().year
+    path = folder / ("VelDiary%d" % year)
+    dlg = open_calendar(h, prog, wnd)
+    cal = Calendar(h, dlg)
+    cal.scroll(12 - cal.shown().month)
+    december = cal.shown()
+    if h.text(dlg, ids["IDC_CAL_EXPAND"]) == "Show Diary":
+        h.click_in(dlg, ids["IDC_CAL_EXPAND"])
+        h.wait_for(lambda: h.text(dlg, ids["IDC_CAL_EXPAND"]) == "<< Hide Diary", what="the diary pane")
+    set_note(h, dlg, "Held in memory")
+    path.mkdir()
+    try:
+        # Into January: the year's save fails on the switch.
+        click_at(h, cal.left + GRID_W - 14, cal.top + TITLE_H // 2)
+        texts = box_texts(h, prog, 2)
+        h.screenshot("velmora-diary-save-failed")
+        print("reports:", texts)
+        expect(texts[0] and "Diary file" not in texts[0], "first the framework's report: %r" % texts)
+        expect(texts[1] == "Diary file output failure", "then the diary's message: %r" % texts)
+        h.wait_for(lambda: cal.shown().year == year + 1, timeout=10, what="January")
+        # The boxes took the button's release: the arrow, held down for the control, goes on
+        # turning months until a click on it ends that.
+        click_at(h, cal.left + GRID_W - 14, cal.top + TITLE_H // 2)
+        last = [None]
+
+        def settled():
+            shown, last[0] = last[0], cal.heading()
+            return shown == last[0]
+        h.wait_for(settled, timeout=15, interval=1.0, what="the calendar to settle")
+        print("settled on", cal.heading())
+        cal.go_to(december.year, december.month, december.day)
+        expect(h.text(dlg, ids["IDC_CAL_NOTE"]) == "Held in memory", "the unsaved note is still there: %r" %
+               h.text(dlg, ids["IDC_CAL_NOTE"]))
+        # OK saves the year, and the calendar's close saves it again: both fail, both are told.
+        h.click(dlg, 1)
+        texts = box_texts(h, prog, 4)
+        print("reports:", texts)
+        expect(texts[1] == texts[3] == "Diary file output failure", "each failed save is told: %r" % texts)
+        h.wait_gone(dlg, timeout=15)
+    finally:
+        path.rmdir()
+    exit_program(h, prog, wnd)
+    entries = read_year(path.read_bytes())
+    expect(entries[december.timetuple().tm_yday]["text"] == "Held in memory", "saved once it could be")
+
+
 def damaged(h):
     """A short year file is reported once, its notes are not shown, and it is left as it was."""
     folder, prog, wnd = start(h, "damaged")
@@ -256,5 +327,6 @@ with Harness() as h:
     v.clear_registry(h)
     leap_day(h)
     new_year(h)
+    unsaved_year(h)
     damaged(h)
 print("ok")

@@ -242,11 +242,12 @@ TEST(Diary, NoteReminderIsMadeUpdatedAndDeleted)
     diary.StoreDay(60, _T("again"), TRUE, later, alarms, options);
     ASSERT_EQ(1, alarms.GetAlarmCount());
 
-    // An empty text clears the note and its alarm; the identity pair is kept.
+    // An empty text clears the note, text and all, and its alarm; the identity pair is kept.
     LONG nId = pEntry->m_nReminderId;
     diary.StoreDay(60, _T(""), TRUE, later, alarms, options);
     EXPECT_EQ(0, alarms.GetAlarmCount());
     EXPECT_FALSE(pEntry->m_bHasText || pEntry->m_bReminder);
+    EXPECT_EQ(CString(), pEntry->m_strText);
     EXPECT_EQ(nId, pEntry->m_nReminderId);
 
     // The alarm deleted elsewhere: the reminder shows as gone.
@@ -278,4 +279,70 @@ TEST(Diary, ClearingTheNoteOfAFiringReminderKeepsItUntilItsNotificationCloses)
     EXPECT_EQ(ALARMSTATE_PROCESSING, nSeen);
     EXPECT_EQ(0, alarms.GetAlarmCount());
     EXPECT_FALSE(diary.GetDiaryEntry(60)->m_bHasText);
+}
+
+TEST(Diary, AClearedNoteIsStoredAsNoNote)
+{
+    CTestFolder folder;
+    CDiary diary;
+    diary.SetBasePath(Base(folder));
+    CAlarmEngine alarms;
+    diary.LoadYear(2024);
+    for (int i = 0; i < DIARY_ENTRIES; i++)
+        diary.GetDiaryEntry(i)->m_tReminderCreated = 0x40302010;
+    ASSERT_TRUE(diary.StoreDay(60, _T("Leap day"), FALSE, COleDateTime(), alarms, CDiaryReminderOptions()));
+    ASSERT_TRUE(diary.StoreDay(60, _T(""), FALSE, COleDateTime(), alarms, CDiaryReminderOptions()));
+    ASSERT_TRUE(diary.SaveDiary(2024));
+    EXPECT_EQ(Hex(YearImage({})), Hex(folder.Read(_T("VelDiary2024"))));
+    EXPECT_EQ(DIARYLOAD_READ, diary.LoadYear(2024));
+    EXPECT_EQ(CString(), diary.GetDiaryEntry(60)->m_strText);
+}
+
+TEST(Diary, AYearThatCouldNotBeSavedIsHeldUntilItIs)
+{
+    CTestFolder folder;
+    CDiary diary;
+    diary.SetBasePath(Base(folder));
+    diary.LoadYear(2024);
+    for (int i = 0; i < DIARY_ENTRIES; i++)
+        diary.GetDiaryEntry(i)->m_tReminderCreated = 0x40302010;
+    Note(diary, 60, "Leap day");
+    diary.m_bChanged = TRUE;
+
+    // A folder in the file's place: the save fails and leaves the year as it was.
+    const CString strBlocked = folder.File(_T("VelDiary2024"));
+    ASSERT_TRUE(::CreateDirectory(strBlocked, NULL));
+    BOOL bFailed = FALSE;
+    try
+    {
+        diary.SaveDiary(2024);
+    }
+    catch (CFileException* e)
+    {
+        e->Delete();
+        bFailed = TRUE;
+    }
+    EXPECT_TRUE(bFailed);
+    EXPECT_EQ(2024, diary.m_nYear);
+    diary.HoldCurrentYear();
+    EXPECT_EQ(-1, diary.m_nYear);
+    EXPECT_EQ(std::vector<int>{2024}, diary.GetHeldYears());
+
+    // Another year is shown meanwhile; coming back finds the note, still to be saved.
+    EXPECT_EQ(DIARYLOAD_NEW, diary.LoadYear(2025));
+    EXPECT_FALSE(diary.GetDiaryEntry(60)->m_bHasText);
+    EXPECT_FALSE(diary.SaveDiary(2023)) << "a year neither current nor held has nothing to write";
+    EXPECT_EQ(DIARYLOAD_HELD, diary.LoadYear(2024));
+    EXPECT_EQ(CString(_T("Leap day")), diary.GetDiaryEntry(60)->m_strText);
+    EXPECT_TRUE(diary.m_bChanged);
+    EXPECT_TRUE(diary.GetHeldYears().empty());
+
+    // Held again, it is written while another year is current, and then let go.
+    diary.HoldCurrentYear();
+    diary.LoadYear(2025);
+    ASSERT_TRUE(::RemoveDirectory(strBlocked));
+    ASSERT_TRUE(diary.SaveDiary(2024));
+    EXPECT_EQ(2025, diary.m_nYear);
+    EXPECT_TRUE(diary.GetHeldYears().empty());
+    EXPECT_EQ(Hex(YearImage({{60, "Leap day"}})), Hex(folder.Read(_T("VelDiary2024"))));
 }

@@ -126,7 +126,8 @@ void CCalendarDlg::ShowDay()
     // A year whose file could not be read is shown empty and cannot be written to.
     BOOL bWritable = diary.m_nYear == m_dtShown.GetYear();
     const CDiaryEntry* pEntry = bWritable ? diary.GetDiaryEntry(m_nShownIndex) : NULL;
-    SetDlgItemText(IDC_CAL_NOTE, pEntry != NULL ? pEntry->m_strText : CString());
+    // A day without a note shows none, whatever text an older file kept in its entry.
+    SetDlgItemText(IDC_CAL_NOTE, pEntry != NULL && pEntry->m_bHasText ? pEntry->m_strText : CString());
     ((CEdit*)GetDlgItem(IDC_CAL_NOTE))->SetReadOnly(!bWritable);
     GetDlgItem(IDC_CAL_REMINDER)->EnableWindow(bWritable);
 

@@ -17,6 +17,7 @@ public:
     BOOL bDisc = TRUE;
     MCIERROR nOpenError = 0;
     MCIDEVICEID idNext = 10;
+    MCIDEVICEID idCd = 0; // the CD device while it is open: it refuses a second open without sharing
 
     MCIERROR SendCommand(MCIDEVICEID id, UINT uMsg, DWORD_PTR dwFlags, DWORD_PTR dwParam) override
     {
@@ -25,13 +26,19 @@ public:
         {
         case MCI_OPEN: {
             MCI_OPEN_PARMSA* p = (MCI_OPEN_PARMSA*)dwParam;
-            s = (dwFlags & MCI_OPEN_ELEMENT) ? std::string("open ") + p->lpstrElementName : "open cd";
-            if (nOpenError != 0)
+            BOOL bCd = !(dwFlags & MCI_OPEN_ELEMENT);
+            s = bCd ? "open cd" : std::string("open ") + p->lpstrElementName;
+            MCIERROR nError = nOpenError;
+            if (bCd && idCd != 0 && !(dwFlags & MCI_OPEN_SHAREABLE))
+                nError = MCIERR_MUST_USE_SHAREABLE;
+            if (nError != 0)
             {
                 log.push_back(s + " failed");
-                return nOpenError;
+                return nError;
             }
             p->wDeviceID = idNext++;
+            if (bCd)
+                idCd = p->wDeviceID;
             log.push_back(s + " as " + std::to_string(p->wDeviceID));
             return 0;
         }
@@ -52,6 +59,8 @@ public:
             break;
         case MCI_CLOSE:
             s = "close " + std::to_string(id);
+            if (id == idCd)
+                idCd = 0;
             break;
         case MCI_SEEK:
             s = "seek " + std::to_string(id);
@@ -160,4 +169,22 @@ TEST(AlarmSound, TheCdDeviceIsClosedAfterItsNotifyOnFailureAndAtTheEnd)
         s.rec.log.clear();
     }
     EXPECT_EQ("stop 12; close 12", s.Log());
+}
+
+TEST(AlarmSound, ASecondTrackWhileOneStillPlaysLeavesTheFirstPlaying)
+{
+    // The device is opened without sharing: the second alarm's open fails, nothing is stopped or
+    // closed, and the first track plays on until its notification closes the device.
+    CInstalled s;
+    CAlarmSound sound;
+    ASSERT_TRUE(sound.PlayCdTrack(3));
+    s.rec.log.clear();
+    EXPECT_FALSE(sound.PlayCdTrack(5));
+    EXPECT_EQ("open cd failed", s.Log());
+    EXPECT_TRUE(sound.IsCdPlaying());
+    EXPECT_EQ(10u, sound.m_cd.GetDeviceId());
+    s.rec.log.clear();
+    sound.OnMciNotify();
+    EXPECT_EQ("stop 10; close 10", s.Log());
+    EXPECT_TRUE(sound.PlayCdTrack(5)) << "once it is closed, the next track plays";
 }
