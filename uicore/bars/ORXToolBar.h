@@ -330,9 +330,9 @@ protected:
     void AfterCustomizeCommand();
     BOOL GiveButtonText(CORXToolbarButton* pButton);
     BOOL GiveButtonImage(CORXToolbarButton* pButton, BOOL bText);
-    // The Button Appearance dialog for a button of this bar (bExisting: one the bar has already),
-    // with the bar's menu-mode answer for it; IDCANCEL without the dialog.
-    INT_PTR RunButtonAppearance(CORXToolbarButton* pButton, BOOL bExisting);
+    // The Button Appearance dialog for a button of this bar, with the bar's menu-mode answer for
+    // it; IDCANCEL without the dialog.
+    INT_PTR RunButtonAppearance(CORXToolbarButton* pButton);
     static CORXToolbarDropSource& GetDropSource();
     // Without OLE started the registration fails and the bar takes no drops.
     void RegisterDropTarget();
@@ -461,9 +461,6 @@ public:
     static BOOL m_bRecentlyUsedMenus;
     static BOOL& m_bMenuShadows;
     static BOOL m_bShowAllMenusAfterDelay;
-    // Text editing of buttons is locked: the Button Appearance dialog leaves a button's text as it
-    // was. No framework code sets it; the application may.
-    static BOOL m_bLockTextEdit;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
