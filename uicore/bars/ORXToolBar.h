@@ -92,9 +92,6 @@ public:
     virtual BOOL IsSystemMenuDropper() const { return FALSE; }
     // Sets the class-wide opening animation of menus and answers the kind it replaced.
     virtual int SwitchMenuAnimation(int nKind) const = 0;
-    // FALSE for an item of a pop-up menu that opens no sub-menu: in customise mode it is dragged
-    // at once rather than opened.
-    virtual BOOL HasMenu() const { return TRUE; }
 };
 
 // Makes a menu button for a bar that adds one (the customise menu's new menu): the menu buttons
@@ -195,9 +192,6 @@ public:
     virtual int CalcMaxButtonHeight();
     virtual BOOL GetButtonToolTipText(const CORXToolbarButton* pButton, CString& strTTText) const;
     virtual BOOL AllowAltCustomization() const { return TRUE; }
-    // TRUE: in customise mode the items are dragged off the bar even while it is in menu mode (a
-    // pop-up menu's items are; the menu bar's titles are not).
-    virtual BOOL AllowDragInMenuMode() const { return FALSE; }
     // The resource's own items, kept to follow a resource that changed since the state was saved.
     virtual BOOL SaveOriginalState(CORXRegistry& reg);
     virtual BOOL LoadOriginalState(CORXRegistry& reg);

@@ -185,7 +185,8 @@ void CORXToolBar::DragButton(int iButton, CPoint point, UINT nFlags)
     GetWindowRect(&rectBar);
     if (!dropSource.m_bDragBegan || rectBar.PtInRect(ptCursor))
     {
-        m_iHighlighted = iNow;
+        // In customise mode the highlight opens a menu button's menu for editing.
+        SetHighlightedButton(iNow);
         InvalidateButton(iNow);
         UpdateWindow();
     }
