@@ -66,6 +66,10 @@ BOOL ORXTrackMouse(LPTRACKMOUSEEVENT lpEventTrack);
 // item bars and the menu bar use for their delays.
 const UINT_PTR ORX_TRACKMOUSE_TIMER = 0x4F52;
 
+// Pixels between two rows of a wrapped bar: a wrapped separator draws its line there, and a button
+// dragged over it is dropped into the row above.
+const int ORX_TOOLBAR_ROW_GAP = 5;
+
 // The chevron at the far end of a bar as the bar's layout sees it: the chevron itself is a menu
 // button and lives with the menus.
 class CORXChevron

@@ -292,6 +292,9 @@ int CORXToolBar::FindDropIndex(const CPoint point, CRect& rectDrag) const
     int nEdge = 0;
     CRect rectRow(0, 0, 0, 0);
     int iLastInRow = -1;
+    // Each row owns the gap below it, so that no strip between two rows refuses a drop.
+    const int nRowPitch = GetRowHeight() + ORX_TOOLBAR_ROW_GAP;
+    const int nRow = point.y / nRowPitch;
     for (int i = 0; i < nPlain && iIndex < 0; i++)
     {
         CORXToolbarButton* pButton = GetButton(i);
@@ -314,7 +317,7 @@ int CORXToolBar::FindDropIndex(const CPoint point, CRect& rectDrag) const
             rectRow = rect;
             continue;
         }
-        if (point.y < rect.top || point.y >= rect.bottom)
+        if (rect.top / nRowPitch != nRow)
             continue;
         rectRow = rect;
         iLastInRow = i;
