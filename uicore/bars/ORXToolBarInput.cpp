@@ -310,7 +310,11 @@ void CORXToolBar::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
     // A menu button is dragged by the same press as any other; a press that never becomes a drag
-    // highlights it afterwards, which opens its menu for editing.
+    // highlights it afterwards, which opens its menu for editing, or closes it when it was open. A
+    // menu that closed some other way (Escape, a command) leaves its index behind as the bar's menu
+    // highlight: it must not make this press count as the second one.
+    if (m_iHot == iHit && !pButton->IsDroppedDown())
+        m_iHot = -1;
     if (pButton->CanBeDragged() && pButton->OnBeforeDrag())
         DragButton(iHit, point, nFlags);
 }

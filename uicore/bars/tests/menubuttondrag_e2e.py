@@ -1,7 +1,7 @@
 """A menu button dragged in one press, end to end ("/menus /customize"): with customise mode on, the
 menu bar's File button, pressed while its menu is closed and moved without letting go, goes to the
 customise bar in that one drag, and no menu opens on the way. A click on it still opens its menu
-for editing. Screenshots are left in the build tree."""
+for editing, again after Escape closed it. Screenshots are left in the build tree."""
 
 import os
 import sys
@@ -69,11 +69,18 @@ def main():
         expect(menus_opened(log) == opened, "no menu opened on the way: %r" % log.lines()[-20:])
         h.screenshot("menubuttondrag-moved")
 
-        # A click without a move opens its menu for editing where it is now.
-        h.mouse_click(*centre(after[1][1]))
-        h.wait_for(lambda: menus_opened(log) > opened, timeout=10, what="File's menu to open on a click")
-        h.screenshot("menubuttondrag-clicked")
-        h.key("Escape")
+        # A click without a move opens its menu for editing where it is now; closed by Escape, the
+        # next click opens it again.
+        x, y = centre(after[1][1])
+        for turn in range(2):
+            # A move with --sync waits for motion: come from beside the point.
+            h.xdotool("mousemove", x + 3, y + 3)
+            h.mouse_click(x, y)
+            h.wait_for(lambda: menus_opened(log) > opened, timeout=10, what="File's menu to open on click %d" % turn)
+            opened = menus_opened(log)
+            h.screenshot("menubuttondrag-clicked-%d" % turn)
+            h.key("Escape")
+            h.wait_for(lambda: not h.framework_menus(prog), timeout=10, what="the menu to close")
         h.close(frame)
         prog.wait_exit(timeout=20)
 
