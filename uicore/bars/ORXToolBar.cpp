@@ -435,8 +435,6 @@ BOOL CORXToolBar::LoadToolBarEx(UINT uiToolbarResID, CORXToolBarImageIds& params
     if (pData == NULL || dwSize < sizeof(ORXTOOLBARDATA) ||
         dwSize < sizeof(ORXTOOLBARDATA) + (DWORD)pData->wItemCount * sizeof(WORD))
         return FALSE;
-    if (pData->wVersion != 1 || pData->wWidth == 0 || pData->wHeight == 0)
-        return FALSE;
     const WORD* pItems = (const WORD*)(pData + 1);
     int nCount = pData->wItemCount;
 
@@ -630,13 +628,11 @@ BOOL CORXToolBar::RemoveButton(int iIndex)
     };
     Follow(m_iSelected);
     Follow(m_iButtonCapture);
+    // The hot button moves as the highlight always does, so that an open menu follows it.
     int iHighlighted = m_iHighlighted;
     Follow(iHighlighted);
     if (iHighlighted != m_iHighlighted)
-    {
-        m_iHighlighted = iHighlighted;
-        m_iHot = m_iHot == iIndex ? -1 : (m_iHot > iIndex ? m_iHot - 1 : m_iHot);
-    }
+        SetHighlightedButton(iHighlighted);
 
     // No separator at the end (before the chevron), except a first button.
     for (;;)
@@ -923,7 +919,7 @@ void CORXToolBar::UpdateButton(int nIndex)
     if (pButton == NULL || (pButton->m_nStyle & TBBS_SEPARATOR))
         return;
     UINT nID = pButton->m_nID;
-    if (nID == 0 || (nID >= 0xF000 && nID <= 0xF1EF))
+    if (nID == 0 || (nID >= 0xF000 && nID <= 0xF1EF) || nID >= 0xFF00)
         return;
     CWnd* pTarget = GetCommandTarget();
     if (pTarget == NULL)

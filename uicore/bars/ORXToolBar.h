@@ -66,6 +66,10 @@ BOOL ORXTrackMouse(LPTRACKMOUSEEVENT lpEventTrack);
 // item bars and the menu bar use for their delays.
 const UINT_PTR ORX_TRACKMOUSE_TIMER = 0x4F52;
 
+// Pixels between two rows of a wrapped bar: a wrapped separator draws its line there, and a button
+// dragged over it is dropped into the row above.
+const int ORX_TOOLBAR_ROW_GAP = 5;
+
 // The chevron at the far end of a bar as the bar's layout sees it: the chevron itself is a menu
 // button and lives with the menus.
 class CORXChevron
@@ -92,9 +96,6 @@ public:
     virtual BOOL IsSystemMenuDropper() const { return FALSE; }
     // Sets the class-wide opening animation of menus and answers the kind it replaced.
     virtual int SwitchMenuAnimation(int nKind) const = 0;
-    // FALSE for an item of a pop-up menu that opens no sub-menu: in customise mode it is dragged
-    // at once rather than opened.
-    virtual BOOL HasMenu() const { return TRUE; }
 };
 
 // Makes a menu button for a bar that adds one (the customise menu's new menu): the menu buttons
@@ -195,9 +196,6 @@ public:
     virtual int CalcMaxButtonHeight();
     virtual BOOL GetButtonToolTipText(const CORXToolbarButton* pButton, CString& strTTText) const;
     virtual BOOL AllowAltCustomization() const { return TRUE; }
-    // TRUE: in customise mode the items are dragged off the bar even while it is in menu mode (a
-    // pop-up menu's items are; the menu bar's titles are not).
-    virtual BOOL AllowDragInMenuMode() const { return FALSE; }
     // The resource's own items, kept to follow a resource that changed since the state was saved.
     virtual BOOL SaveOriginalState(CORXRegistry& reg);
     virtual BOOL LoadOriginalState(CORXRegistry& reg);
@@ -330,9 +328,9 @@ protected:
     void AfterCustomizeCommand();
     BOOL GiveButtonText(CORXToolbarButton* pButton);
     BOOL GiveButtonImage(CORXToolbarButton* pButton, BOOL bText);
-    // The Button Appearance dialog for a button of this bar (bExisting: one the bar has already),
-    // with the bar's menu-mode answer for it; IDCANCEL without the dialog.
-    INT_PTR RunButtonAppearance(CORXToolbarButton* pButton, BOOL bExisting);
+    // The Button Appearance dialog for a button of this bar, with the bar's menu-mode answer for
+    // it; IDCANCEL without the dialog.
+    INT_PTR RunButtonAppearance(CORXToolbarButton* pButton);
     static CORXToolbarDropSource& GetDropSource();
     // Without OLE started the registration fails and the bar takes no drops.
     void RegisterDropTarget();
@@ -461,9 +459,6 @@ public:
     static BOOL m_bRecentlyUsedMenus;
     static BOOL& m_bMenuShadows;
     static BOOL m_bShowAllMenusAfterDelay;
-    // Text editing of buttons is locked: the Button Appearance dialog leaves a button's text as it
-    // was. No framework code sets it; the application may.
-    static BOOL m_bLockTextEdit;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -185,7 +185,8 @@ void CORXToolBar::DragButton(int iButton, CPoint point, UINT nFlags)
     GetWindowRect(&rectBar);
     if (!dropSource.m_bDragBegan || rectBar.PtInRect(ptCursor))
     {
-        m_iHighlighted = iNow;
+        // In customise mode the highlight opens a menu button's menu for editing.
+        SetHighlightedButton(iNow);
         InvalidateButton(iNow);
         UpdateWindow();
     }
@@ -291,6 +292,9 @@ int CORXToolBar::FindDropIndex(const CPoint point, CRect& rectDrag) const
     int nEdge = 0;
     CRect rectRow(0, 0, 0, 0);
     int iLastInRow = -1;
+    // Each row owns the gap below it, so that no strip between two rows refuses a drop.
+    const int nRowPitch = GetRowHeight() + ORX_TOOLBAR_ROW_GAP;
+    const int nRow = point.y / nRowPitch;
     for (int i = 0; i < nPlain && iIndex < 0; i++)
     {
         CORXToolbarButton* pButton = GetButton(i);
@@ -313,7 +317,7 @@ int CORXToolBar::FindDropIndex(const CPoint point, CRect& rectDrag) const
             rectRow = rect;
             continue;
         }
-        if (point.y < rect.top || point.y >= rect.bottom)
+        if (rect.top / nRowPitch != nRow)
             continue;
         rectRow = rect;
         iLastInRow = i;
@@ -370,7 +374,7 @@ CORXToolbarButton* CORXToolBar::CreateDroppedButton(COleDataObject* pDataObject)
     else if (pButton->GetImage() == -1 && pButton->m_strText.IsEmpty() &&
              CORXServices::Find<CORXButtonAppearance>() != NULL)
     {
-        if (RunButtonAppearance(pButton, FALSE) != IDOK)
+        if (RunButtonAppearance(pButton) != IDOK)
         {
             delete pButton;
             return NULL;
@@ -556,21 +560,16 @@ void CORXToolBar::OnToolbarAppearance()
         return;
     if (pButton->m_strText.IsEmpty())
         OnSetDefaultButtonText(pButton);
-    if (RunButtonAppearance(pButton, TRUE) == IDOK)
+    if (RunButtonAppearance(pButton) == IDOK)
         AfterCustomizeCommand();
 }
 
-INT_PTR CORXToolBar::RunButtonAppearance(CORXToolbarButton* pButton, BOOL bExisting)
+INT_PTR CORXToolBar::RunButtonAppearance(CORXToolbarButton* pButton)
 {
     CORXButtonAppearance* pAppearance = CORXServices::Find<CORXButtonAppearance>();
     if (pAppearance == NULL || pButton == NULL)
         return IDCANCEL;
-    // With text editing locked a button keeps the text it has; a new one takes what it is given.
-    CString strText = pButton->m_strText;
-    INT_PTR nResult = pAppearance->DoButtonAppearance(pButton, m_pUserImages, this, 0, IsMenuMode(pButton));
-    if (nResult == IDOK && bExisting && m_bLockTextEdit)
-        pButton->m_strText = strText;
-    return nResult;
+    return pAppearance->DoButtonAppearance(pButton, m_pUserImages, this, 0, IsMenuMode(pButton));
 }
 
 void CORXToolBar::OnToolbarImage()
@@ -596,7 +595,7 @@ BOOL CORXToolBar::GiveButtonImage(CORXToolbarButton* pButton, BOOL bText)
     BOOL bOldImage = pButton->m_bImage;
     pButton->m_bText = bText;
     pButton->m_bImage = TRUE;
-    if (RunButtonAppearance(pButton, TRUE) == IDOK)
+    if (RunButtonAppearance(pButton) == IDOK)
         return TRUE;
     pButton->m_bText = bOldText;
     pButton->m_bImage = bOldImage;
@@ -669,7 +668,7 @@ void CORXToolBar::OnToolbarNewMenu()
     }
     pButton->m_bText = TRUE;
     pButton->m_bImage = FALSE;
-    if (RunButtonAppearance(pButton, FALSE) != IDOK)
+    if (RunButtonAppearance(pButton) != IDOK)
     {
         delete pButton;
         return;

@@ -309,17 +309,13 @@ void CORXToolBar::OnLButtonDown(UINT nFlags, CPoint point)
             ::SetCursor(m_hcurStretch);
         return;
     }
-    // A menu button whose menu is closed opens it for editing; pressed again it is dragged.
-    const CORXMenuDropper* pDropper = dynamic_cast<const CORXMenuDropper*>(pButton);
-    if (pDropper != NULL && pDropper->HasMenu() && !pButton->IsDroppedDown() && !m_bAltCustomizeMode)
-    {
+    // A menu button is dragged by the same press as any other; a press that never becomes a drag
+    // highlights it afterwards, which opens its menu for editing, or closes it when it was open. A
+    // menu that closed some other way (Escape, a command) leaves its index behind as the bar's menu
+    // highlight: it must not make this press count as the second one.
+    if (m_iHot == iHit && !pButton->IsDroppedDown())
         m_iHot = -1;
-        SetHighlightedButton(iHit);
-        return;
-    }
-    // The items of a pop-up menu are dragged out of it as well; the menu bar's titles are not.
-    BOOL bDraggable = !m_bMenuMode || AllowDragInMenuMode();
-    if (bDraggable && pButton->CanBeDragged() && pButton->OnBeforeDrag())
+    if (pButton->CanBeDragged() && pButton->OnBeforeDrag())
         DragButton(iHit, point, nFlags);
 }
 
@@ -773,8 +769,16 @@ void CORXToolBar::OnSetFocus(CWnd* pOldWnd)
 void CORXToolBar::OnKillFocus(CWnd* pNewWnd)
 {
     CControlBar::OnKillFocus(pNewWnd);
-    if (!m_bCustomizeMode)
-        Deactivate();
+    if (m_bCustomizeMode)
+        return;
+    // The bar stays active while its own menu has the keys.
+    const CORXMenuDropper* pDropper = dynamic_cast<const CORXMenuDropper*>(GetDroppedDownMenu());
+    CWnd* pMenu = pDropper != NULL ? pDropper->GetDroppedMenuWnd() : NULL;
+    if (pMenu != NULL && pNewWnd != NULL && pMenu->GetSafeHwnd() != NULL &&
+        (pNewWnd->GetSafeHwnd() == pMenu->GetSafeHwnd() ||
+         ::IsChild(pMenu->GetSafeHwnd(), pNewWnd->GetSafeHwnd())))
+        return;
+    Deactivate();
 }
 
 void CORXToolBar::Deactivate()
@@ -812,7 +816,7 @@ BOOL CORXToolBar::PreTranslateMessage(MSG* pMsg)
             OnCancelMode();
             return TRUE;
         }
-        if (GetFocus() == this)
+        if (GetDroppedDownMenu() == NULL)
         {
             Deactivate();
             RestoreFocus();

@@ -10,11 +10,6 @@
 
 #include <algorithm>
 
-namespace
-{
-const int kRowGap = 5; // pixels between rows; a wrapped separator draws its line in the gap
-}
-
 CFont* CORXToolBar::GetBarFont() const
 {
     return (m_dwStyle & CBRS_ORIENT_HORZ) ? &globalData.fontRegular : &globalData.fontVert;
@@ -118,12 +113,12 @@ int CORXToolBar::WrapToolBar(int nWidth, int nHeight)
         CSize size =
             bSeparator && x == 0 ? CSize(0, 0) : CSize(pButton->OnCalculateSize(&dc, sizeCell, bHorz));
         if (!bSeparator && x > 0 && x + size.cx > nWidth && pPrev != NULL &&
-            y + 2 * sizeCell.cy + kRowGap <= nHeight)
+            y + 2 * sizeCell.cy + ORX_TOOLBAR_ROW_GAP <= nHeight)
         {
             pPrev->m_bWrap = TRUE;
             nRows++;
             x = 0;
-            y += sizeCell.cy + kRowGap;
+            y += sizeCell.cy + ORX_TOOLBAR_ROW_GAP;
         }
         x += size.cx;
         pPrev = pButton;
@@ -212,7 +207,7 @@ CSize CORXToolBar::CalcSize(BOOL bVertDock)
             if (pButton->m_bWrap)
             {
                 cur.x = 0;
-                cur.y += nRowHeight + kRowGap;
+                cur.y += nRowHeight + ORX_TOOLBAR_ROW_GAP;
             }
         }
         else
@@ -409,7 +404,7 @@ void CORXToolBar::PlaceButtons()
                     }
             }
             cur.x = rectClient.left + 1;
-            cur.y += nRowHeight + kRowGap;
+            cur.y += nRowHeight + ORX_TOOLBAR_ROW_GAP;
             bPrevSeparator = TRUE;
             posRowStart = pos;
         }
@@ -544,7 +539,8 @@ void CORXToolBar::DoPaint(CDC* pDCPaint)
             BOOL bSepHorz = bHorz;
             if (pButton->m_bWrap && bHorz)
             {
-                rect = CRect(rectClient.left, rect.bottom, rectClient.right, rect.bottom + kRowGap);
+                rect =
+                    CRect(rectClient.left, rect.bottom, rectClient.right, rect.bottom + ORX_TOOLBAR_ROW_GAP);
                 bSepHorz = FALSE;
             }
             CRect rectInter;

@@ -6,6 +6,7 @@
 #define IDR_DEMO_BROKEN    201 // a tool-bar resource that counts more ids than it holds
 #define IDR_DEMO_SECOND    202 // another resource id with the same bitmap drawing
 #define IDR_DEMO_MAINFRAME 203
+#define IDR_DEMO_VERSION2  205 // a tool-bar resource whose version word is 2
 
 #define ID_DEMO_NEW   32001
 #define ID_DEMO_OPEN  32002

@@ -486,8 +486,18 @@ TEST_F(CustomizeTest, AClickOnAMenuButtonOpensItsMenuForEditing)
     m_second.AdjustLayout();
     CORXToolBar::SetCustomizeMode(TRUE);
     CPoint pt = pButton->Rect().CenterPoint();
+    // The press offers a drag; let go where it started, it highlights the button instead. Where
+    // the press ended is judged by the cursor: the button goes under it.
+    CPoint ptCursor, ptScreen = pt;
+    ::GetCursorPos(&ptCursor);
+    m_second.ClientToScreen(&ptScreen);
+    CRect rectFrame;
+    m_pFrame->GetWindowRect(rectFrame);
+    rectFrame.OffsetRect(ptCursor - ptScreen);
+    m_pFrame->MoveWindow(rectFrame);
     m_second.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
     m_second.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    ASSERT_EQ(iIndex, m_second.ButtonToIndex(pButton));
     EXPECT_TRUE(pButton->IsDroppedDown());
     EXPECT_EQ(pButton, m_second.GetDroppedDownMenu());
     pButton->OnCancelMode();
