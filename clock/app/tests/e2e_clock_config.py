@@ -27,13 +27,13 @@ def configure(h):
         h.key("Escape")
         h.wait_gone(chooser, timeout=15)
     edit_clock(h, prog, dlg)
+    stamp = (folder / "Velmora2Dat").stat().st_mtime_ns
     h.click_in(dlg, 2)
     h.wait_gone(dlg, timeout=15)
     restored = v.size_of(v.stable_rect(h, wnd))
     expect(restored == before, "after Cancel the clock is drawn as before: %r %r" % (before, restored))
     # The command marks the clocks changed whatever its end: the next sweep writes the file, with
     # the clock as it was.
-    stamp = (folder / "Velmora2Dat").stat().st_mtime_ns
     h.wait_for(lambda: (folder / "Velmora2Dat").stat().st_mtime_ns != stamp, timeout=15,
                what="the sweep to write the file")
     expect(files.read_data_file((folder / "Velmora2Dat").read_bytes()) == files.read_data_file(data),
