@@ -12,31 +12,6 @@ IMPLEMENT_DYNAMIC(CPdhException, CException)
 
 namespace
 {
-HMODULE PdhLibrary();
-}
-
-FARPROC CPdhLibrary::GetFunction(LPCSTR pszName)
-{
-    // Each function is looked up once, on its first call.
-    static std::map<std::string, FARPROC> s_functions;
-    auto it = s_functions.find(pszName);
-    if (it != s_functions.end())
-        return it->second;
-    FARPROC pfn = ::GetProcAddress(PdhLibrary(), pszName);
-    if (pfn == NULL)
-        throw new CPdhException((LONG)::GetLastError());
-    s_functions[pszName] = pfn;
-    return pfn;
-}
-
-void CPdhLibrary::Check(LONG nStatus)
-{
-    if (nStatus != ERROR_SUCCESS)
-        throw new CPdhException(nStatus);
-}
-
-namespace
-{
 HMODULE PdhLibrary()
 {
     // Kept until the program ends once loaded.
@@ -139,6 +114,26 @@ BOOL ReadDynamicStatistic(const CString& strObject, const CString& strStatistic,
     return stat.Start(NULL, strObject, strStatistic) && stat.Read(dwValue);
 }
 } // namespace
+
+FARPROC CPdhLibrary::GetFunction(LPCSTR pszName)
+{
+    // Each function is looked up once, on its first call.
+    static std::map<std::string, FARPROC> s_functions;
+    auto it = s_functions.find(pszName);
+    if (it != s_functions.end())
+        return it->second;
+    FARPROC pfn = ::GetProcAddress(PdhLibrary(), pszName);
+    if (pfn == NULL)
+        throw new CPdhException((LONG)::GetLastError());
+    s_functions[pszName] = pfn;
+    return pfn;
+}
+
+void CPdhLibrary::Check(LONG nStatus)
+{
+    if (nStatus != ERROR_SUCCESS)
+        throw new CPdhException(nStatus);
+}
 
 BOOL CPdhException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext)
 {
