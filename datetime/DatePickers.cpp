@@ -89,7 +89,9 @@ BOOL CDateInfoDlg::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
     if (pWnd != NULL && (pWnd->GetDlgCtrlID() == IDC_INFO_MAIL || pWnd->GetDlgCtrlID() == IDC_INFO_WEB))
     {
-        ::SetCursor(::LoadCursor(NULL, IDC_HAND));
+        // Before Windows 98 and 2000 the system has no hand: the arrow rather than no cursor.
+        HCURSOR hCursor = ::LoadCursor(NULL, IDC_HAND);
+        ::SetCursor(hCursor != NULL ? hCursor : ::LoadCursor(NULL, IDC_ARROW));
         return TRUE;
     }
     return CDialog::OnSetCursor(pWnd, nHitTest, message);

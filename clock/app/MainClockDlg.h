@@ -200,7 +200,7 @@ public:
     // The tick's step of every timer, before the clocks are drawn; an ended timer goes to the
     // reminders.
     void AdvanceTimers();
-    // Gives the window the size its clocks need, keeping its top-left corner on the desktop.
+    // Gives the window the size its clocks need, keeping its top-left corner.
     void SizeToClocks();
     void DeleteClock(int nClock);
 
@@ -258,7 +258,6 @@ public:
     virtual const CTimeSyncController& GetTimeSync() const { return m_sync; }
     virtual void SyncNow(LPCTSTR pszServer, LPCTSTR pszLocation);
     virtual void SyncSelectedServer() { OnSynchronize(); }
-    virtual void SyncWithOptions(const CSyncOptions& options);
     virtual CObArray& GetTimeServers() { return m_servers; }
     void ResetSyncCountdown();
     void SetSyncStatus(LPCTSTR pszMessage);
@@ -343,9 +342,6 @@ protected:
     CClock* m_pSpareClock;
     BOOL m_bKeepDataFile; // the data file was not read whole: never written over
     BOOL m_bKeepServerFile;
-    // The data file held no clock and the default clock stands in for it: the file is written only
-    // once the user changed the clocks.
-    BOOL m_bDefaultStandsIn;
     CObArray m_servers; // CTimeServer, in list order
     CServerDataFile m_serverFile;
     CAlarmSound m_sound;
@@ -455,7 +451,6 @@ protected:
     afx_msg LRESULT OnVmrInit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnVmFade(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDialUpNotify(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnQueryCenterWnd(WPARAM wParam, LPARAM lParam);
     afx_msg void OnCmdExit();
     afx_msg void OnCmdShowClock();
     afx_msg void OnCmdHideClock();

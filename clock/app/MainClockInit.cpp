@@ -25,12 +25,11 @@ CClockApp* App()
 
 CMainClockDlg::CMainClockDlg(CWnd* pParent)
     : CDialog(IDD_VELMORA_DIALOG, pParent), m_pDefClock(NULL), m_pSpareClock(NULL), m_bKeepDataFile(FALSE),
-      m_bKeepServerFile(FALSE), m_bDefaultStandsIn(FALSE), m_autoHide(this), m_rcClockArea(0, 0, 0, 0),
-      m_nOSKind(0), m_nDateOrder(0), m_nLayout(0), m_nSyncCountdown(0), m_bConnected(FALSE),
-      m_bCharLoaded(FALSE), m_bCharMuted(FALSE), m_bCharVisible(FALSE), m_bInitDone(FALSE),
-      m_pSyncStatus(NULL), m_pRasMonitor(NULL), m_nMenuClock(-1), m_speaker(m_settings), m_pAgentHost(NULL),
-      m_pChecker(NULL), m_pFormatter(NULL), m_hUser32(NULL), m_nTickTimer(0), m_nStartupTimer(0),
-      m_nAutoHideTimer(0), m_nFadeTimer(0), m_rcWindow(0, 0, 0, 0)
+      m_bKeepServerFile(FALSE), m_autoHide(this), m_rcClockArea(0, 0, 0, 0), m_nOSKind(0), m_nDateOrder(0),
+      m_nLayout(0), m_nSyncCountdown(0), m_bConnected(FALSE), m_bCharLoaded(FALSE), m_bCharMuted(FALSE),
+      m_bCharVisible(FALSE), m_bInitDone(FALSE), m_pSyncStatus(NULL), m_pRasMonitor(NULL), m_nMenuClock(-1),
+      m_speaker(m_settings), m_pAgentHost(NULL), m_pChecker(NULL), m_pFormatter(NULL), m_hUser32(NULL),
+      m_nTickTimer(0), m_nStartupTimer(0), m_nAutoHideTimer(0), m_nFadeTimer(0), m_rcWindow(0, 0, 0, 0)
 {
     m_hIcon = AfxGetApp() != NULL ? AfxGetApp()->LoadIcon(IDR_MAINFRAME)
                                   : ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME));
@@ -143,17 +142,6 @@ BOOL CMainClockDlg::OnInitDialog()
             strPath = m_dataFile.GetOldPath();
         AfxMessageBox(DamagedDataFileReport(e, strPath), MB_OK | MB_ICONEXCLAMATION);
         e->Delete();
-    }
-    if (m_clocks.GetSize() == 0)
-    {
-        // A file that gave no clock: the default clock stands in, so that there is always one to
-        // right-click. The file itself changes only when the user changes the clocks.
-        // Alarms that loading changed are still written at the first sweep.
-        BOOL bAlarmsChanged = m_alarmEngine.m_bChanged;
-        AddClock();
-        if (!bAlarmsChanged)
-            ClearAlarmsChanged();
-        m_bDefaultStandsIn = TRUE;
     }
     try
     {

@@ -5,8 +5,6 @@
 #include "ClockApp.h"
 #include "Clock.h"
 #include "ClockConfigDlg.h"
-#include "SyncOptions.h"
-#include "SyncStatusDlg.h"
 #include "VelmoraPropertySheet.h"
 
 void CMainClockDlg::RunOptions()
@@ -34,11 +32,7 @@ void CMainClockDlg::RunOptions()
 
     if (nResult == IDOK)
     {
-        const CString strOldServer = m_settings.m_strSNTPTimeServer;
-        const CString strOldLocation = m_settings.m_strSNTPLoc;
         sheet.SaveTo(m_settings);
-        if (m_settings.m_strSNTPTimeServer != strOldServer || m_settings.m_strSNTPLoc != strOldLocation)
-            m_sync.ServerSelected(m_settings.m_strSNTPTimeServer, m_settings.m_strSNTPLoc);
         m_nLayout = m_settings.m_nClockLayout2;
         ApplyTopmost();
         if (m_settings.m_bLoadOnStartup)
@@ -56,22 +50,6 @@ void CMainClockDlg::RunOptions()
     Invalidate(TRUE);
     SaveSettings();
     SaveServers();
-}
-
-void CMainClockDlg::SyncWithOptions(const CSyncOptions& options)
-{
-    // The settings stay as they are until the sheet's OK: the page's values go into a copy.
-    CSettings settings(m_settings);
-    options.SaveTo(settings);
-    CString strServer(options.m_strServer), strLocation(options.m_strLocation);
-    if (m_sync.SyncNow(strServer, strLocation, settings, m_bConnected) ==
-        CTimeSyncController::outcomeSynchronized)
-        AnnounceSync();
-    // The user pressed the button and waits for its answer, which the status window gives whatever
-    // it is; shown, it also takes the place of a warning colour in the tray.
-    OnTimeSyncStatus();
-    if (m_pSyncStatus != NULL && m_pSyncStatus->GetSafeHwnd() != NULL)
-        m_pSyncStatus->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void CMainClockDlg::ConfigureDefaultClock(CWnd* pParent)
@@ -103,11 +81,11 @@ void CMainClockDlg::OnCmdConfigureClock()
     CClockConfigDlg dlg(this);
     dlg.m_pRenderer = this;
     dlg.Prepare(pClock, m_pDefClock, &m_clocks, this, m_nDateOrder, m_strTzFile, FALSE);
-    INT_PTR nResult = dlg.DoModal();
+    dlg.DoModal();
     SuspendAutoHide(FALSE);
-    // A cancelled dialog put every clock back as it was: nothing is written for it.
-    if (nResult == IDOK)
-        MarkClocksChanged();
+    // Cancel put back the edited clock only: a reset of all clocks that the user confirmed stays,
+    // and is written with the rest.
+    MarkClocksChanged();
     SizeToClocks();
     Invalidate(TRUE);
 }

@@ -81,9 +81,7 @@ void CMainClockDlg::LoadData()
     case CClockDataFile::readWrongVersion:
         // Another version's file is kept for that version: what is added here stays in memory.
         m_bKeepDataFile = TRUE;
-        AfxMessageBox(CString(_T("Alarm Datafile incorrect version")) + _T("\n\n") +
-                          KeptDataFileNote(m_dataFile.GetReadPath()),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(_T("Alarm Datafile incorrect version"), MB_OK | MB_ICONEXCLAMATION);
         break;
     case CClockDataFile::readAlarmsKept:
     case CClockDataFile::readWhole:
@@ -94,13 +92,12 @@ void CMainClockDlg::LoadData()
 
 BOOL CMainClockDlg::SaveData()
 {
-    if (m_bKeepDataFile || (m_bDefaultStandsIn && !m_alarmEngine.m_bChanged))
+    if (m_bKeepDataFile)
         return TRUE;
     CString strFile = m_dataFile.GetPath();
     try
     {
         m_dataFile.Save(m_clocks, m_alarmEngine.m_nNextAlarmId, m_alarmEngine.m_alarms);
-        m_bDefaultStandsIn = FALSE;
         m_saveFailures.Saved(strFile);
         return TRUE;
     }
@@ -117,11 +114,13 @@ BOOL CMainClockDlg::SaveData()
 
 void CMainClockDlg::ReportSaveFailure(const CString& strFile, CException* e, LPCTSTR pszSaver)
 {
-    // Every change and the close try again: one message per file until it can be written.
-    CString strMessage = CSaveFailures::Message(e, pszSaver);
-    e->Delete();
+    // Every change and the close try again: a file is reported once until it can be written.
     if (m_saveFailures.Failed(strFile))
-        AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
+    {
+        e->ReportError(MB_OK | MB_ICONSTOP);
+        AfxMessageBox(pszSaver, MB_OK | MB_ICONSTOP);
+    }
+    e->Delete();
 }
 
 // ---- Time-server file ------------------------------------------------------------------------------

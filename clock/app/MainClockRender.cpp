@@ -211,18 +211,11 @@ void CMainClockDlg::SizeToClocks()
         CClientDC dc(this);
         sizeNeeded = DrawClocks(&dc);
     }
+    // As a paint does: the top-left corner stays where the user put the window.
     CRect rcWindow;
     GetWindowRect(&rcWindow);
-    CRect rcDesktop;
-    ::GetWindowRect(::GetDesktopWindow(), &rcDesktop);
-    WINDOWPLACEMENT wp;
-    memset(&wp, 0, sizeof(wp));
-    wp.rcNormalPosition = CRect(rcWindow.TopLeft(), sizeNeeded);
-    CSettings::FitPlacement(wp, rcDesktop);
-    CRect rcFitted(wp.rcNormalPosition);
-    if (rcFitted != rcWindow)
-        SetWindowPos(NULL, rcFitted.left, rcFitted.top, rcFitted.Width(), rcFitted.Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    if (rcWindow.Size() != sizeNeeded)
+        SetWindowPos(NULL, 0, 0, sizeNeeded.cx, sizeNeeded.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RefreshWindowRect();
 }
 

@@ -28,16 +28,6 @@ public:
             m_files.erase(m_files.begin() + nAt);
     }
 
-    // One message for the failure: the exception's own text, then the saver's.
-    static CString Message(CException* e, LPCTSTR pszSaver)
-    {
-        TCHAR szError[512];
-        CString strText;
-        if (e->GetErrorMessage(szError, sizeof(szError) / sizeof(szError[0])))
-            strText = CString(szError) + _T("\n");
-        return strText + pszSaver;
-    }
-
     // Implementation
 protected:
     // File names as Windows compares them.

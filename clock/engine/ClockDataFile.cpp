@@ -76,8 +76,6 @@ CClockDataFile::ReadResult CClockDataFile::Read(CFile& file, CObArray& clocks, l
     {
         long nVersion = 0;
         ar >> nVersion;
-        if (nVersion < DATA_VERSION || nVersion > LAST_POSSIBLE_VERSION)
-            ThrowDamagedDataFile(ar);
         if (nVersion != DATA_VERSION)
         {
             ar.Close();

@@ -49,11 +49,11 @@ BOOL CRealRasApi::Bind()
 {
     if (m_hLibrary != NULL)
         return TRUE;
-    if (m_bWindowsNT)
+    // Where the service cannot be asked, the library is tried all the same.
+    if (m_bWindowsNT && m_hRasMan != NULL)
     {
         SERVICE_STATUS status;
-        if (m_hRasMan == NULL || !::QueryServiceStatus(m_hRasMan, &status) ||
-            status.dwCurrentState != SERVICE_RUNNING)
+        if (!::QueryServiceStatus(m_hRasMan, &status) || status.dwCurrentState != SERVICE_RUNNING)
             return FALSE;
     }
     HMODULE hLibrary = ::LoadLibraryA("RASAPI32.DLL");

@@ -43,7 +43,7 @@ public:
 };
 
 // RASAPI32.DLL as the system has it. On Windows NT the library is loaded only while the "RasMan"
-// service runs.
+// service runs, when the service can be asked.
 class CRealRasApi : public IRasApi
 {
 public:

@@ -3,6 +3,9 @@
 
 #include <pdh.h>
 
+#include <map>
+#include <string>
+
 // ---- Performance Data Helper, bound on first use ------------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CPdhException, CException)
@@ -20,42 +23,19 @@ HMODULE PdhLibrary()
     return hPdh;
 }
 
-template <typename T> T PdhFunction(T& pfn, LPCSTR pszName)
-{
-    if (pfn == NULL)
-    {
-        pfn = reinterpret_cast<T>(reinterpret_cast<void (*)()>(::GetProcAddress(PdhLibrary(), pszName)));
-        if (pfn == NULL)
-            throw new CPdhException((LONG)::GetLastError());
-    }
-    return pfn;
-}
-
-void CheckPdh(PDH_STATUS status)
-{
-    if (status != ERROR_SUCCESS)
-        throw new CPdhException((LONG)status);
-}
-
 typedef PDH_STATUS(WINAPI* PFNOPENQUERY)(LPCSTR, DWORD_PTR, PDH_HQUERY*);
 typedef PDH_STATUS(WINAPI* PFNADDCOUNTER)(PDH_HQUERY, LPCSTR, DWORD_PTR, PDH_HCOUNTER*);
 typedef PDH_STATUS(WINAPI* PFNCOLLECT)(PDH_HQUERY);
 typedef PDH_STATUS(WINAPI* PFNFORMATTED)(PDH_HCOUNTER, DWORD, LPDWORD, PPDH_FMT_COUNTERVALUE);
 typedef PDH_STATUS(WINAPI* PFNREMOVE)(PDH_HCOUNTER);
 typedef PDH_STATUS(WINAPI* PFNCLOSE)(PDH_HQUERY);
-PFNOPENQUERY g_pfnOpenQuery = NULL;
-PFNADDCOUNTER g_pfnAddCounter = NULL;
-PFNCOLLECT g_pfnCollect = NULL;
-PFNFORMATTED g_pfnFormatted = NULL;
-PFNREMOVE g_pfnRemove = NULL;
-PFNCLOSE g_pfnClose = NULL;
 
 DWORD ReadCounter(void* hCounter)
 {
     PDH_FMT_COUNTERVALUE value;
     DWORD dwType = 0;
-    CheckPdh(PdhFunction(g_pfnFormatted, "PdhGetFormattedCounterValue")((PDH_HCOUNTER)hCounter, PDH_FMT_LONG,
-                                                                        &dwType, &value));
+    CPdhLibrary::Check(CPdhLibrary::Function<PFNFORMATTED>("PdhGetFormattedCounterValue")(
+        (PDH_HCOUNTER)hCounter, PDH_FMT_LONG, &dwType, &value));
     return (DWORD)value.longValue;
 }
 
@@ -135,6 +115,26 @@ BOOL ReadDynamicStatistic(const CString& strObject, const CString& strStatistic,
 }
 } // namespace
 
+FARPROC CPdhLibrary::GetFunction(LPCSTR pszName)
+{
+    // Each function is looked up once, on its first call.
+    static std::map<std::string, FARPROC> s_functions;
+    auto it = s_functions.find(pszName);
+    if (it != s_functions.end())
+        return it->second;
+    FARPROC pfn = ::GetProcAddress(PdhLibrary(), pszName);
+    if (pfn == NULL)
+        throw new CPdhException((LONG)::GetLastError());
+    s_functions[pszName] = pfn;
+    return pfn;
+}
+
+void CPdhLibrary::Check(LONG nStatus)
+{
+    if (nStatus != ERROR_SUCCESS)
+        throw new CPdhException(nStatus);
+}
+
 BOOL CPdhException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext)
 {
     if (pnHelpContext != NULL)
@@ -191,14 +191,14 @@ void CRasConnection::OpenCounters()
     try
     {
         PDH_HQUERY hQuery = NULL;
-        CheckPdh(PdhFunction(g_pfnOpenQuery, "PdhOpenQuery")(NULL, 0, &hQuery));
+        CPdhLibrary::Check(CPdhLibrary::Function<PFNOPENQUERY>("PdhOpenQuery")(NULL, 0, &hQuery));
         m_hQuery = hQuery;
         PDH_HCOUNTER hCounter = NULL;
-        CheckPdh(PdhFunction(g_pfnAddCounter, "PdhAddCounterA")(hQuery, m_pMonitor->GetReceivedCounter(), 0,
-                                                                &hCounter));
+        CPdhLibrary::Check(CPdhLibrary::Function<PFNADDCOUNTER>("PdhAddCounterA")(
+            hQuery, m_pMonitor->GetReceivedCounter(), 0, &hCounter));
         m_hReceived = hCounter;
-        CheckPdh(PdhFunction(g_pfnAddCounter, "PdhAddCounterA")(hQuery, m_pMonitor->GetSentCounter(), 0,
-                                                                &hCounter));
+        CPdhLibrary::Check(CPdhLibrary::Function<PFNADDCOUNTER>("PdhAddCounterA")(
+            hQuery, m_pMonitor->GetSentCounter(), 0, &hCounter));
         m_hSent = hCounter;
     }
     catch (CPdhException* e)
@@ -213,11 +213,11 @@ void CRasConnection::CloseCounters()
     try
     {
         if (m_hReceived != NULL)
-            PdhFunction(g_pfnRemove, "PdhRemoveCounter")((PDH_HCOUNTER)m_hReceived);
+            CPdhLibrary::Function<PFNREMOVE>("PdhRemoveCounter")((PDH_HCOUNTER)m_hReceived);
         if (m_hSent != NULL)
-            PdhFunction(g_pfnRemove, "PdhRemoveCounter")((PDH_HCOUNTER)m_hSent);
+            CPdhLibrary::Function<PFNREMOVE>("PdhRemoveCounter")((PDH_HCOUNTER)m_hSent);
         if (m_hQuery != NULL)
-            PdhFunction(g_pfnClose, "PdhCloseQuery")((PDH_HQUERY)m_hQuery);
+            CPdhLibrary::Function<PFNCLOSE>("PdhCloseQuery")((PDH_HQUERY)m_hQuery);
     }
     catch (CPdhException* e)
     {
@@ -265,7 +265,7 @@ void CRasConnection::UpdateCounters(BOOL bStart)
         return;
     try
     {
-        CheckPdh(PdhFunction(g_pfnCollect, "PdhCollectQueryData")((PDH_HQUERY)m_hQuery));
+        CPdhLibrary::Check(CPdhLibrary::Function<PFNCOLLECT>("PdhCollectQueryData")((PDH_HQUERY)m_hQuery));
         DWORD dwReceived = ReadCounter(m_hReceived);
         DWORD dwSent = ReadCounter(m_hSent);
         if (bStart)

@@ -1,6 +1,7 @@
 // RasMonitor.h: CRasMonitor, which watches the dial-up connections once a second and tells its owner
-// of connections being dialled, connected and gone; CRasConnection, one watched connection; and
-// CPdhException, the failure of a performance-counter call.
+// of connections being dialled, connected and gone; CRasConnection, one watched connection;
+// CPdhLibrary, the performance-counter functions bound by name; and CPdhException, the failure of a
+// performance-counter call.
 #ifndef VELMORA_RASMONITOR_H
 #define VELMORA_RASMONITOR_H
 
@@ -17,6 +18,21 @@ public:
     explicit CPdhException(LONG nStatus) : m_nStatus(nStatus) {}
     LONG m_nStatus;
     virtual BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL);
+};
+
+// The performance-counter library "PDH.DLL", loaded on the first call of any of its functions and
+// kept until the program ends. Every function of the library is taken by its name on its first
+// call; a library or function that cannot be found raises CPdhException with the last Windows error.
+class CPdhLibrary
+{
+public:
+    static FARPROC GetFunction(LPCSTR pszName);
+    template <typename PFN> static PFN Function(LPCSTR pszName)
+    {
+        return reinterpret_cast<PFN>(reinterpret_cast<void (*)()>(GetFunction(pszName)));
+    }
+    // Raises CPdhException for any status of a call other than success.
+    static void Check(LONG nStatus);
 };
 
 class CRasMonitor;

@@ -1,6 +1,6 @@
 // ClockConfigDlg.h: CClockConfigDlg, the "Clock Configuration" dialog that hosts the format and
-// zone pages in a child sheet; CClockPopupWnd, its live preview; CClockEditBackup, the values the
-// dialog changed, put back on Cancel; IClockRenderer, the drawing the preview borrows.
+// zone pages in a child sheet; CClockPopupWnd, its live preview; CClockEditBackup, the values of
+// the edited clock, put back on Cancel; IClockRenderer, the drawing the preview borrows.
 #ifndef VELMORA_CLOCKCONFIGDLG_H
 #define VELMORA_CLOCKCONFIGDLG_H
 
@@ -107,7 +107,8 @@ public:
     // reset source, the clock list and the repaint target.
     void Prepare(CClock* pClock, const CClock* pResetSource, CObArray* pClocks, CWnd* pRepaint,
                  int nDateOrder, LPCTSTR pszTZFile, BOOL bDefaultMode);
-    // Runs the dialog; anything but OK puts every clock it changed back as it was.
+    // Runs the dialog; anything but OK puts the edited clock back as it was. A reset of all clocks
+    // that the user confirmed stays on the other clocks.
     virtual INT_PTR DoModal();
 
     // Implementation

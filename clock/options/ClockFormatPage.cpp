@@ -120,7 +120,6 @@ CClockFormatPage::CClockFormatPage() : CPropertyPage(IDD)
     m_pbReloadZone = NULL;
     m_pRepaint = NULL;
     m_pNotify = NULL;
-    m_pBackup = NULL;
     m_pClock = NULL;
     memset(&m_lfFont, 0, sizeof(m_lfFont));
     m_crText = 0;
@@ -394,13 +393,9 @@ void CClockFormatPage::ResetClocks(BOOL bAll)
             CClock* pClock = (CClock*)m_pClocks->GetAt(i);
             if (pClock == NULL || pClock->m_nClockType != CLOCKTYPE_CLOCK || pClock == m_pResetSource)
                 continue;
-            if (m_pBackup != NULL)
-                m_pBackup->Keep(pClock);
             CopyDefaults(*m_pResetSource, *pClock, nChoice);
         }
     }
-    if (m_pBackup != NULL)
-        m_pBackup->Keep(m_pClock);
     CopyDefaults(*m_pResetSource, *m_pClock, nChoice);
     if (m_pbReloadZone != NULL)
         *m_pbReloadZone = TRUE;

@@ -8,7 +8,6 @@
 #include <afxcoll.h>
 
 class CClock;
-class CClockEditBackup;
 
 // What a reset copies from its source: the display format, the zone, or both.
 enum
@@ -43,7 +42,6 @@ public:
     BOOL* m_pbReloadZone;         // the zone-reload request, may be NULL
     CWnd* m_pRepaint;             // invalidated after every change, may be NULL
     CWnd* m_pNotify;              // told of a reset with CLOCKRESET, may be NULL
-    CClockEditBackup* m_pBackup;  // keeps every clock a reset of all clocks changes, may be NULL
     CClock* m_pClock;
     LOGFONT m_lfFont;
     COLORREF m_crText;

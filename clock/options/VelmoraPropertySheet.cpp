@@ -17,8 +17,6 @@ CVelmoraPropertySheet::CVelmoraPropertySheet(LPCTSTR pszCaption, CWnd* pParentWn
     m_nFirstPage = nFirstPage;
     m_nLastActive = nFirstPage;
     m_bAgentMissing = bAgentMissing;
-    // The pages' values are taken and applied only on OK: an Apply button would do nothing.
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
     AddPages();
     if (m_nFirstPage < 0 || m_nFirstPage >= GetPageCount())
         m_nFirstPage = 0;
@@ -57,40 +55,17 @@ void CVelmoraPropertySheet::SaveTo(CSettings& settings) const
         m_speechPage.SaveTo(settings);
 }
 
-CPoint CVelmoraPropertySheet::GetCornerPosition()
-{
-    CRect rcWork;
-    if (!::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0))
-        rcWork.SetRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
-    CPoint pt = rcWork.TopLeft();
-    // Without a taskbar the notification icons live in a small window of their own, which Wine puts
-    // in that very corner: the sheet starts below it, so that the tray icon stays in reach.
-    static const LPCTSTR kTrayClasses[] = {_T("Shell_TrayWnd"), _T("__winex11_standalone_tray")};
-    for (LPCTSTR pszClass : kTrayClasses)
-    {
-        HWND hTray = ::FindWindow(pszClass, NULL);
-        CRect rcTray;
-        if (hTray == NULL || !::IsWindowVisible(hTray) || !::GetWindowRect(hTray, &rcTray) ||
-            rcTray.IsRectEmpty())
-            continue;
-        if (rcTray.PtInRect(pt))
-            pt.y = rcTray.bottom;
-    }
-    return pt;
-}
-
 LRESULT CVelmoraPropertySheet::OnInitDialog(WPARAM, LPARAM)
 {
     LRESULT lResult = Default();
-    CPoint pt = GetCornerPosition();
-    SetWindowPos(&CWnd::wndTopMost, pt.x, pt.y, 0, 0, SWP_NOSIZE);
+    SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE);
     SetActivePage(m_nFirstPage);
     return lResult;
 }
 
 BOOL CVelmoraPropertySheet::CheckAutoCenter()
 {
-    // The sheet places itself in the corner (GetCornerPosition), and must not be centred.
+    // The sheet places itself at the screen's top-left corner, and must not be centred.
     return FALSE;
 }
 

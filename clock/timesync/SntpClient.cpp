@@ -198,10 +198,8 @@ BOOL CSntpSocket::Send(const BYTE* pBuffer, int nLength)
 
 int CSntpSocket::Receive(BYTE* pBuffer, int nLength)
 {
+    // A datagram longer than the buffer fails with WSAEMSGSIZE, which stays the last error.
     int n = ::recv(m_hSocket, (char*)pBuffer, nLength, 0);
-    // A datagram longer than the buffer arrives cut to it, which is all that is read anyway.
-    if (n == SOCKET_ERROR && ::WSAGetLastError() == WSAEMSGSIZE)
-        return nLength;
     return n > 0 ? n : -1;
 }
 

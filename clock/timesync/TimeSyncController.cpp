@@ -43,16 +43,6 @@ void CTimeSyncController::SetStatus(LPCTSTR pszMessage)
     m_strStatus = LocalNowText() + _T(":\n") + pszMessage;
 }
 
-void CTimeSyncController::ServerSelected(LPCTSTR pszServer, LPCTSTR pszLocation)
-{
-    // The options page may have synchronised with it already: that difference stands.
-    if (m_strLastServer == pszServer && m_strLastLocation == pszLocation)
-        return;
-    m_strLastServer = pszServer;
-    m_strLastLocation = pszLocation;
-    m_strDifference = _T("Unknown");
-}
-
 CTimeSyncController::Outcome CTimeSyncController::SyncNow(LPCTSTR pszServer, LPCTSTR pszLocation,
                                                           const CSettings& settings, BOOL bModemUp)
 {
@@ -89,6 +79,7 @@ CTimeSyncController::Outcome CTimeSyncController::SyncNow(LPCTSTR pszServer, LPC
     m_last = response;
     SetStatus(_T("Time synchronized OK"));
     m_strDifference.Format(_T("%f seconds"), response.m_dOffset);
+    m_strLastSynced = LocalNowText();
 
     if (settings.m_bNoBigSync && fabs(response.m_dOffset) >= (double)nMaxDifference)
     {
@@ -104,7 +95,6 @@ CTimeSyncController::Outcome CTimeSyncController::SyncNow(LPCTSTR pszServer, LPC
         ReportError(pszServer, response.m_dOffset);
         return outcomeFailed;
     }
-    m_strLastSynced = LocalNowText();
     m_bError = FALSE;
     return outcomeSynchronized;
 }

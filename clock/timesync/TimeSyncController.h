@@ -28,7 +28,7 @@ public:
     CString m_strLastServer;
     CString m_strLastLocation;
     CString m_strStatus;       // local time of the latest change, ":\n", then the message
-    CString m_strLastSynced;   // local date and time of the latest synchronisation that set the clock
+    CString m_strLastSynced;   // local date and time of the latest successful query
     CString m_strDifference;   // "%f seconds", or "Unknown" after a failure
     BOOL m_bError;             // the latest synchronisation failed
     UINT m_nPort;              // 123; VELMORA_SNTP_PORT chooses another for tests
@@ -40,9 +40,6 @@ public:
     // it matters only when the settings say the computer connects by modem.
     Outcome SyncNow(LPCTSTR pszServer, LPCTSTR pszLocation, const CSettings& settings, BOOL bModemUp);
     void SetStatus(LPCTSTR pszMessage);
-    // The user selected another server: the status names it from now on, and a difference
-    // measured against the server named before no longer holds.
-    void ServerSelected(LPCTSTR pszServer, LPCTSTR pszLocation);
     // Reports the failure whose code is the thread's last error; dOffset is shown for a refused
     // difference (code -1).
     void ReportError(LPCTSTR pszServer, double dOffset);

@@ -1,6 +1,7 @@
-// The clock configuration dialog: Cancel puts back every field it changed on every clock it touched,
-// OK keeps them; resets of one clock and of all clocks; the enable rules, the element menu's
-// insertion and the preview's timer; long and hostile templates in the formatter.
+// The clock configuration dialog: Cancel puts back every field of the edited clock and keeps a
+// confirmed reset of the others, OK keeps everything; resets of one clock and of all clocks; the
+// enable rules, the element menu's insertion and the preview's timer; long and hostile templates in
+// the formatter.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
@@ -157,7 +158,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ClockConfig, CancelPutsBackEveryFieldOfEveryClockItChanged)
+TEST_F(ClockConfig, CancelPutsBackTheEditedClockAndKeepsAConfirmedResetOfTheOthers)
 {
     std::string before[3] = {Stored(Clock(0)), Stored(Clock(1)), Stored(Clock(2))};
     CClockConfigDlg dlg;
@@ -172,10 +173,13 @@ TEST_F(ClockConfig, CancelPutsBackEveryFieldOfEveryClockItChanged)
     });
     EXPECT_EQ(IDCANCEL, nResult);
     EXPECT_EQ(1, g_nQuestions);
-    for (int i = 0; i < 3; i++)
-        EXPECT_EQ(before[i], Stored(Clock(i))) << "clock " << i;
+    EXPECT_EQ(before[0], Stored(Clock(0))) << "the edited clock is put back";
     EXPECT_EQ(CString("(GMT+00:00) London"), Clock(0).m_strDisplayName);
     EXPECT_EQ(0, Clock(0).m_tzi.Bias);
+    // The reset the user confirmed for all clocks stays on the others; timers are never reset.
+    EXPECT_EQ(CString("(GMT+09:00) Tokyo"), Clock(1).m_strDisplayName);
+    EXPECT_EQ(540, Clock(1).m_tzi.Bias);
+    EXPECT_EQ(before[2], Stored(Clock(2)));
 }
 
 TEST_F(ClockConfig, OkKeepsTheChangesOfEveryClock)

@@ -326,19 +326,21 @@ void ReplaceClocks(CMainClockDlg& dlg, std::initializer_list<CClock*> clocks)
 }
 } // namespace
 
-TEST(MainClockDlg, AFileThatGivesNoClockShowsTheDefaultClockAndIsLeftAsItWas)
+TEST(MainClockDlg, AFileThatGivesNoClockLeavesTheWindowWithoutOne)
 {
     struct Case
     {
         const char* pszName;
         const char* pszImage;
-        size_t nMessages;
+        std::vector<CString> messages;
     } cases[] = {
-        {"no clocks", "01 00 00 00 | 00 00 00 00 | 00 00 00 00 | 00 00 00 00", 0},
-        {"negative count", "01 00 00 00 | F6 FF FF FF | 00 00 00 00 | 00 00 00 00", 1},
-        {"damaged after the version", "01 00 00 00 | 05 00 00 00 | 'garbage that is no clock'", 1},
-        {"cut after the version", "01 00 00 00 | 01", 1},
-        {"another version", "07 00 00 00 | 01 00 00 00", 1},
+        {"no clocks", "01 00 00 00 | 00 00 00 00 | 00 00 00 00 | 00 00 00 00", {}},
+        {"negative count", "01 00 00 00 | F6 FF FF FF | 00 00 00 00 | 00 00 00 00", {CString()}},
+        {"damaged after the version", "01 00 00 00 | 05 00 00 00 | 'garbage that is no clock'", {CString()}},
+        {"cut after the version", "01 00 00 00 | 01", {CString()}},
+        {"another version", "07 00 00 00 | 01 00 00 00", {_T("Alarm Datafile incorrect version")}},
+        {"version 0", "00 00 00 00 | 01 00 00 00", {_T("Alarm Datafile incorrect version")}},
+        {"version 256", "00 01 00 00 | 01 00 00 00", {_T("Alarm Datafile incorrect version")}},
     };
     for (const Case& c : cases)
     {
@@ -348,26 +350,33 @@ TEST(MainClockDlg, AFileThatGivesNoClockShowsTheDefaultClockAndIsLeftAsItWas)
         {
             CWindowOnFolder w(folder);
             ASSERT_TRUE(w.m_bCreated) << c.pszName;
-            EXPECT_EQ(c.nMessages, g_messages.size()) << c.pszName;
-            ASSERT_EQ(1, w.dlg.GetClockCount()) << c.pszName;
-            CSize size = w.WindowSize();
-            EXPECT_TRUE(size.cx > 20 && size.cy > 20) << c.pszName << " " << size.cx << "x" << size.cy;
+            ASSERT_EQ(c.messages.size(), g_messages.size()) << c.pszName;
+            for (size_t i = 0; i < c.messages.size(); i++)
+            {
+                if (!c.messages[i].IsEmpty())
+                {
+                    EXPECT_EQ(c.messages[i], g_messages[i]) << c.pszName;
+                }
+            }
+            EXPECT_EQ(0, w.dlg.GetClockCount()) << c.pszName;
+            EXPECT_FALSE(w.IsEnabled(ID_DELETE_CLOCK)) << c.pszName;
         }
+        // A damaged file, and another version's, are kept unwritten; an empty one stays empty.
         EXPECT_EQ(Hex(Image(c.pszImage)), Hex(folder.Read(_T("Velmora2Dat")))) << c.pszName;
     }
 
-    // Once the user changes the clocks of a file that was read whole, the file holds them.
+    // A clock the user adds to a file that was read whole is saved in it.
     ResetAppTestProfile();
     CTestFolder folder;
     folder.Write(_T("Velmora2Dat"), Image(cases[0].pszImage));
     {
         CWindowOnFolder w(folder);
         w.dlg.SendMessage(WM_COMMAND, ID_ADD_CLOCK, 0);
-        EXPECT_EQ(2, w.dlg.GetClockCount());
+        EXPECT_EQ(1, w.dlg.GetClockCount());
     }
     Bytes saved = folder.Read(_T("Velmora2Dat"));
     ASSERT_GE(saved.size(), 8u);
-    EXPECT_EQ(Hex(Image("01 00 00 00 | 02 00 00 00")), Hex(Bytes(saved.begin(), saved.begin() + 8)));
+    EXPECT_EQ(Hex(Image("01 00 00 00 | 01 00 00 00")), Hex(Bytes(saved.begin(), saved.begin() + 8)));
 }
 
 TEST(MainClockDlg, AFileThatCannotBeWrittenIsReportedOnceUntilItIsWrittenAgain)
@@ -389,10 +398,12 @@ TEST(MainClockDlg, AFileThatCannotBeWrittenIsReportedOnceUntilItIsWrittenAgain)
         EXPECT_FALSE(w.dlg.SaveData()) << i;
         w.dlg.SaveServers();
     }
-    ASSERT_EQ(2u, g_messages.size()) << "one message per file";
-    EXPECT_EQ(CString(_T("File Output failure")), g_messages[0].Right(19)) << (LPCTSTR)g_messages[0];
-    EXPECT_NE(-1, g_messages[0].Find(_T("\n"))) << "the reason comes first: " << (LPCTSTR)g_messages[0];
-    EXPECT_EQ(CString(_T("SNTP file Output failure")), g_messages[1].Right(24)) << (LPCTSTR)g_messages[1];
+    // Per file the exception's own report, then the saver's message.
+    ASSERT_EQ(4u, g_messages.size()) << "once per file";
+    EXPECT_NE(-1, g_messages[0].Find(_T("Velmora2Dat"))) << (LPCTSTR)g_messages[0];
+    EXPECT_EQ(CString(_T("File Output failure")), g_messages[1]);
+    EXPECT_NE(-1, g_messages[2].Find(_T("SntpDat"))) << (LPCTSTR)g_messages[2];
+    EXPECT_EQ(CString(_T("SNTP file Output failure")), g_messages[3]);
 
     // Written once more, the file's next failure is news again; the other file's is not.
     ASSERT_TRUE(::RemoveDirectory(folder.File(_T("Velmora2Dat"))));
@@ -404,8 +415,8 @@ TEST(MainClockDlg, AFileThatCannotBeWrittenIsReportedOnceUntilItIsWrittenAgain)
     EXPECT_FALSE(w.dlg.SaveData());
     EXPECT_FALSE(w.dlg.SaveData());
     w.dlg.SaveServers();
-    ASSERT_EQ(1u, g_messages.size());
-    EXPECT_EQ(CString(_T("File Output failure")), g_messages[0].Right(19));
+    ASSERT_EQ(2u, g_messages.size());
+    EXPECT_EQ(CString(_T("File Output failure")), g_messages[1]);
 
     ::RemoveDirectory(folder.File(_T("Velmora2Dat")));
     ::RemoveDirectory(folder.File(_T("SntpDat")));
@@ -441,6 +452,23 @@ TEST(MainClockDlg, TheWindowIsSizedToItsClocksWhateverPlacementWasStored)
     w.dlg.GetWindowRect(&rc);
     EXPECT_EQ(CPoint(40, 30), rc.TopLeft());
     EXPECT_EQ(sizeTwo, rc.Size());
+}
+
+TEST(MainClockDlg, AResizeKeepsTheTopLeftCornerWhereverItIs)
+{
+    ResetAppTestProfile();
+    CTestFolder folder;
+    CWindowOnFolder w(folder);
+    ASSERT_TRUE(w.m_bCreated);
+    // Near the screen's right edge: a wider window reaches past it rather than moving.
+    const CPoint ptCorner(::GetSystemMetrics(SM_CXSCREEN) - 10, 20);
+    w.dlg.SetWindowPos(NULL, ptCorner.x, ptCorner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CSize sizeBefore = w.WindowSize();
+    w.dlg.SendMessage(WM_COMMAND, ID_ADD_CLOCK, 0);
+    CRect rc;
+    w.dlg.GetWindowRect(&rc);
+    EXPECT_GT(rc.Width(), sizeBefore.cx);
+    EXPECT_EQ(ptCorner, rc.TopLeft());
 }
 
 TEST(MainClockDlg, ContextCommandsAskTheirUpdateHandlers)

@@ -182,6 +182,7 @@ namespace
 CVelmoraPropertySheet* g_pSheet = NULL;
 CRect g_rcSheet;
 int g_nShown = -1;
+BOOL g_bApplyShown = FALSE;
 
 void CALLBACK WhileSheetOpen(HWND, UINT, UINT_PTR nID, DWORD)
 {
@@ -190,11 +191,13 @@ void CALLBACK WhileSheetOpen(HWND, UINT, UINT_PTR nID, DWORD)
     ::KillTimer(NULL, nID);
     g_pSheet->GetWindowRect(&g_rcSheet);
     g_nShown = g_pSheet->GetActiveIndex();
+    CWnd* pApply = g_pSheet->GetDlgItem(ID_APPLY_NOW);
+    g_bApplyShown = pApply != NULL && pApply->IsWindowVisible();
     g_pSheet->PostMessage(WM_COMMAND, IDCANCEL);
 }
 } // namespace
 
-TEST(VelmoraPropertySheet, OpensTopLeftOnAPagePresentAndRemembersIt)
+TEST(VelmoraPropertySheet, OpensAtTheScreensCornerOnAPagePresentAndRemembersIt)
 {
     ResetAppTestProfile();
     AfxSetResourceHandle(::GetModuleHandle(NULL));
@@ -210,9 +213,8 @@ TEST(VelmoraPropertySheet, OpensTopLeftOnAPagePresentAndRemembersIt)
         ::KillTimer(NULL, nTimer);
         g_pSheet = NULL;
         EXPECT_EQ(IDCANCEL, nResult);
-        // Other tests' tray icons may show or hide the notification icons' window meanwhile.
-        EXPECT_EQ(0, g_rcSheet.left);
-        EXPECT_LT(g_rcSheet.top, 100) << "at the top, or just below the tray icons' window";
+        EXPECT_EQ(CPoint(0, 0), g_rcSheet.TopLeft()) << "at the screen's corner";
+        EXPECT_TRUE(g_bApplyShown) << "the framework's Apply button";
         EXPECT_EQ(0, g_nShown);
         EXPECT_EQ(0, sheet.m_nLastActive);
     }

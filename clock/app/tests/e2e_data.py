@@ -1,5 +1,6 @@
-"""Data files that give no clock, and a stored placement that is too small: the window always starts
-with a clock to right-click and the size of its clocks, and a file it could not use is left as it was."""
+"""Data files that give no clock, and a stored placement that is too small: a file without clocks
+gives a window without clocks, a file it could not read is left as it was, and the window always
+starts with the size of its clocks."""
 
 import os
 import random
@@ -15,10 +16,6 @@ Harness, expect = harness.Harness, harness.expect
 
 REG_CONFIGURATION = v.REG_ROOT + r"\Velmora\Configuration"
 ZONE = files.Zone("(GMT+09:00) Tokyo", 540, "Tokyo Standard Time")
-
-
-def sane_size(size):
-    return 20 < size[0] < 1280 and 20 < size[1] < 1024
 
 
 def start_on(h, folder, data, reported):
@@ -37,8 +34,9 @@ def start_on(h, folder, data, reported):
 
 
 def files_without_clocks(h):
-    """Count 0, a negative count, and random bytes after a valid version: one clock shows, the
-    damaged files are reported, and none of the files is written over at exit."""
+    """Count 0, a negative count, and random bytes after a valid version: the window starts without a
+    clock (no stand-in), the damaged files are reported, and none of the files is written over at
+    exit; a clock added to the file that was read whole is saved in it."""
     noise = bytes(random.Random(7).randrange(256) for _ in range(96))
     whole = files.data_file([files.clock_record(ZONE)])
     cases = [
@@ -59,11 +57,19 @@ def files_without_clocks(h):
         expect(not v.message_boxes(h, prog), "%s: no message beyond the report" % name)
         size = v.size_of(rect)
         print(name, "window", size)
-        expect(sane_size(size), "%s: the default clock shows at a sane size: %r" % (name, size))
+        expect(size[0] < 20 and size[1] < 20, "%s: no clock shows: %r" % (name, size))
         h.screenshot("velmora-no-clock-" + name)
         h.command(wnd, ids["ID_EXIT"])
         prog.wait_exit(timeout=60)
         expect((folder / "Velmora2Dat").read_bytes() == data, "%s: the file is left as it was" % name)
+
+    folder = v.program_folder(h, "data-count-0")
+    prog, wnd, rect, _ = start_on(h, folder, files.data_file([]), False)
+    h.command(wnd, ids["ID_ADD_CLOCK"])
+    h.command(wnd, ids["ID_EXIT"])
+    prog.wait_exit(timeout=60)
+    saved = files.read_data_file_zones((folder / "Velmora2Dat").read_bytes())
+    expect(len(saved) == 1, "the added clock is saved: %r" % saved)
 
 
 def tiny_placement(h):

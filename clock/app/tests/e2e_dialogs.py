@@ -1,9 +1,10 @@
 """The clock's dialogs as a new user meets them: a diary note closed with Escape or the close box is
 kept; a menu command whose dialog is open brings that dialog forward instead of opening a second;
-Alarms, New, then Cancel or Escape keeps the new alarm as made; right after a sheet closes, the window below takes
-a click; the options sheet opens in the work area's corner but below the tray icon's window, and
-the dialogs of the clock centre on the work area; a second start shows a clock that was hidden or
-auto-hidden; and a file that cannot be written is reported once, not at every save.
+Alarms, New, then Cancel or Escape keeps the new alarm as made; right after a sheet closes, the
+window below takes a click; the options sheet opens at the screen's corner, and the dialogs of the
+clock centre on it as the framework centres a dialog on its owner; a second start leaves a clock the
+user hid hidden; and a file that cannot be written is reported once (its error, then the program's
+message), not at every save.
 Screenshots of the placed dialogs are left in the build tree."""
 
 import datetime
@@ -22,7 +23,6 @@ Harness, expect = harness.Harness, harness.expect
 ZONE = files.Zone("(GMT+00:00) London", 0, "GMT Standard Time")
 CLOCK = files.clock_record(ZONE)
 CLOCKS_PART = files.data_file([CLOCK])[:-8]
-TRAY_CLASS = "__winex11_standalone_tray"
 
 os.environ["TZ"] = os.environ.get("VELMORA_TZ", "UTC")
 time.tzset()
@@ -117,12 +117,14 @@ def alarms_and_sheets(h):
     lst = titled(h, prog, "Alarms")
     expect(h.items(lst, ids["IDC_ALARM_LIST"])["items"] == [], "no alarms to begin with")
 
-    # The list centres on the work area (here the whole screen), not on the clock.
-    r = h.rect(lst)
+    # The list centres on its owner, the clock, kept within the screen.
+    r, c = h.rect(lst), h.rect(wnd)
     width, height = (int(n) for n in h.xdotool("getdisplaygeometry").split())
-    cx, cy = (r["left"] + r["right"]) // 2, (r["top"] + r["bottom"]) // 2
-    expect(abs(cx - width // 2) <= 1 and abs(cy - height // 2) <= 1,
-           "the list is centred on the screen: %r on %dx%d" % (r, width, height))
+    w, hgt = v.size_of(r)
+    left = min(max((c["left"] + c["right"]) // 2 - w // 2, 0), width - w)
+    top = min(max((c["top"] + c["bottom"]) // 2 - hgt // 2, 0), height - hgt)
+    expect(abs(r["left"] - left) <= 1 and abs(r["top"] - top) <= 1,
+           "the list is centred on the clock %r: %r on %dx%d" % (c, r, width, height))
     h.screenshot("velmora-alarm-list-centred")
 
     for n, how in enumerate(("button", "Escape", "button")):
@@ -158,18 +160,12 @@ def alarms_and_sheets(h):
     expect([(a["name"], a["state"]) for a in kept] == [("Unnamed Alarm", 0)] * 4,
            "the data file holds the new alarms whose sheets were cancelled, idle: %r" % kept)
 
-    # The options sheet: in the corner of the work area, below the tray icon's window.
+    # The options sheet: at the screen's top-left corner.
     h.post(wnd, 0x0111, ids["ID_OPTIONS"], 0)
     sheet = titled(h, prog, "Velmora Options")
     r = h.rect(sheet)
-    trays = [w for w in h.list_windows() if w["class"] == TRAY_CLASS and w["visible"]]
-    print("options sheet at", r, "tray", [t["rect"] for t in trays])
-    expect(r["left"] == 0, "the sheet starts at the left edge: %r" % r)
-    if trays:
-        expect(r["top"] >= trays[0]["rect"]["bottom"], "the sheet leaves the tray icon uncovered: %r" % r)
-    else:
-        expect(r["top"] == 0, "the sheet starts at the top: %r" % r)
-    h.screenshot("velmora-options-below-tray")
+    expect((r["left"], r["top"]) == (0, 0), "the sheet starts at the screen's corner: %r" % r)
+    h.screenshot("velmora-options-corner")
     click(h, sheet, 1)  # OK
     h.wait_gone(sheet, timeout=15)
     # The first right click on the clock after the sheet opens its menu.
@@ -183,31 +179,26 @@ def alarms_and_sheets(h):
     exit_program(h, prog, wnd)
 
 
-def second_start_shows_clock(h):
-    """Hidden from the menu, or faded out by auto-hide: a second start shows the running copy's clock."""
+def second_start_keeps_clock_hidden(h):
+    """Hidden from the menu: a second start brings the running copy forward, but its clock stays
+    hidden until the user shows it."""
     folder, prog, wnd = start(h, "second")
     h.command(wnd, ids["ID_HIDE_CLOCK"])
     h.wait_for(lambda: not v.clock_windows(h, prog), timeout=15, what="the clock to hide")
     second = h.start(folder / "Velmora.exe", cwd=folder)
     second.wait_exit(timeout=60)
-    h.wait_for(lambda: v.clock_windows(h, prog), timeout=15, what="the hidden clock to show")
-
-    c = h.rect(wnd)
-    h.xdotool("mousemove", c["right"] + 200, c["bottom"] + 200)
-    h.command(wnd, ids["ID_AUTO_HIDE"])
-    h.wait_for(lambda: not v.clock_windows(h, prog), timeout=30, what="the clock to fade out")
-    second = h.start(folder / "Velmora.exe", cwd=folder)
-    second.wait_exit(timeout=60)
-    h.wait_for(lambda: v.clock_windows(h, prog), timeout=15, what="the auto-hidden clock to show")
-    h.screenshot("velmora-second-start-shows-clock")
-    h.command(wnd, ids["ID_AUTO_HIDE"])
+    h.idle(wnd)
+    expect(not v.clock_windows(h, prog), "the hidden clock stays hidden")
+    h.command(wnd, ids["ID_SHOW_CLOCK"])
+    h.wait_for(lambda: v.clock_windows(h, prog), timeout=15, what="the clock shown from its command")
     exit_program(h, prog, wnd)
 
 
 def unwritable_files(h):
     """Files that cannot be written (a folder stands in each file's place, since this test runs with
-    rights that ignore read-only files): one message for the data file at the first failed save,
-    none at the next; at exit one for the server file only, and the program ends."""
+    rights that ignore read-only files): the data file's error and then "File Output failure" at
+    the first failed save, nothing at the next; at exit the same two for the server file only, and
+    the program ends."""
     folder, prog, wnd = start(h, "unwritable")
     exit_program(h, prog, wnd)
     expect((folder / "SntpDat").exists(), "the server file was written")
@@ -217,23 +208,26 @@ def unwritable_files(h):
     for p in blocked:
         p.unlink()
         p.mkdir()
-    try:
-        h.command(wnd, ids["ID_ADD_CLOCK"])
-        boxes = h.wait_for(lambda: v.message_boxes(h, prog), timeout=30, what="the report of the failed save")
-        expect(len(boxes) == 1, "one message for the file: %r" % boxes)
-        h.screenshot("velmora-save-failure-report")
-        children = " ".join(c["text"] for c in h.children(boxes[0]["hwnd"]))
-        expect("File Output failure" in children, "the data file's report: %r" % children)
+
+    def next_box(what):
+        boxes = h.wait_for(lambda: v.message_boxes(h, prog), timeout=30, what=what)
+        expect(len(boxes) == 1, "one message at a time: %r" % boxes)
+        text = " ".join(c["text"] for c in h.children(boxes[0]["hwnd"]))
         h.close(boxes[0]["hwnd"])
         h.wait_gone(boxes[0]["hwnd"], timeout=15)
+        return text
+    try:
+        h.command(wnd, ids["ID_ADD_CLOCK"])
+        report = next_box("the error of the failed save")
+        expect("Velmora2Dat" in report and "failure" not in report, "the file's own error first: %r" % report)
+        h.screenshot("velmora-save-failure-report")
+        expect("File Output failure" in next_box("the program's message"), "then the data file's message")
         h.command(wnd, ids["ID_ADD_CLOCK"])
         h.command(wnd, ids["ID_EXIT"])
         # At exit the server file is written first, then the data file: only the server file is news.
-        box = h.wait_for(lambda: v.message_boxes(h, prog), timeout=30, what="the server file's report")
-        expect(len(box) == 1, "one message at a time: %r" % box)
-        children = " ".join(c["text"] for c in h.children(box[0]["hwnd"]))
-        expect("SNTP file Output failure" in children, "the server file's report: %r" % children)
-        h.close(box[0]["hwnd"])
+        report = next_box("the server file's error")
+        expect("SntpDat" in report, "the server file's own error: %r" % report)
+        expect("SNTP file Output failure" in next_box("the server file's message"), "then its message")
         h.wait_for(lambda: not prog.running() or v.message_boxes(h, prog), timeout=60,
                    what="the program to end")
         expect(not prog.running(), "no further report at exit: %r" % v.message_boxes(h, prog))
@@ -248,7 +242,7 @@ with Harness() as h:
     v.clear_registry(h)
     calendar_keeps_notes(h)
     alarms_and_sheets(h)
-    second_start_shows_clock(h)
+    second_start_keeps_clock_hidden(h)
     unwritable_files(h)
     v.clear_registry(h)
 print("ok")

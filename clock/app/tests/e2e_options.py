@@ -130,10 +130,7 @@ def options_ok_and_cancel(h):
     wide = v.size_of(v.stable_rect(h, wnd))
     sheet = open_options(h, prog, wnd)
     r = h.rect(sheet)
-    # The top-left corner, below the window of the tray icons when that sits in the corner.
-    trays = [w["rect"] for w in h.list_windows() if w["class"] == "__winex11_standalone_tray" and w["visible"]]
-    top = trays[0]["bottom"] if trays and trays[0]["left"] == 0 and trays[0]["top"] == 0 else 0
-    expect((r["left"], r["top"]) == (0, top), "the sheet opens at the top-left corner: %r" % r)
+    expect((r["left"], r["top"]) == (0, 0), "the sheet opens at the screen's top-left corner: %r" % r)
     h.screenshot("velmora-options-clock-page")
     expect(h.check_state(sheet, ids["IDC_OPT_ENABLEALARMS"]) == 1, "the alarm system is on")
     v.reg_set(h, RUN_KEY, "Velmora", "REG_SZ", "stale")

@@ -1,6 +1,6 @@
 """The options sheet closed with the mouse: the clock window takes input as soon as the sheet is
-gone, and a server chosen on "Time Synchronization" is the one the status window names at once,
-without waiting for a synchronisation."""
+gone, and a server chosen on "Time Synchronization" is saved, while the status window goes on
+naming the server of the latest synchronisation."""
 
 import os
 import sys
@@ -58,10 +58,13 @@ def options_close(h):
     h.post(menu["hwnd"], 0x0100, 0x1B, 1)  # Escape
     h.wait_for(lambda: not h.popup_menus(prog), what="the menu to close")
 
-    got = h.wait_for(lambda: status_fields(h, status) if status_fields(h, status)[:2] == pages.SPARE else None,
-                     timeout=5, what="the status window to name the chosen server")
-    h.screenshot("velmora-status-chosen-server")
-    expect(got[2] == "Unknown", "no difference measured against the chosen server yet: %r" % (got,))
+    # The status window names the server of the latest synchronisation, not the one just chosen.
+    h.command(wnd, ids["ID_SYNC_STATUS"], send=True)
+    h.wait_for(lambda: h.info(status)["visible"], what="the status window")
+    h.screenshot("velmora-status-after-choice")
+    got = status_fields(h, status)
+    expect(got[:2] == pages.LOOPBACK, "the status still names the server last asked: %r" % (got,))
+    expect(v.reg_query(h, v.REG_CLOCK, "SNTPTimeServer") == pages.SPARE[0], "the chosen server is saved")
     h.command(wnd, ids["ID_EXIT"])
     prog.wait_exit(timeout=60)
 

@@ -3,8 +3,8 @@ on top of one another and Exit waits for the open ones; alarms whose times are n
 unknown, are told once and never fire (nor end the session); a default countdown whose registry
 times are no times never ends; a long message shows; a damaged clock font falls back to a readable
 one; two hundred clocks keep the window's corner on the screen; a damaged server file is reported
-with what it means for saving, and so is a data file of another version, while random bytes in the
-version word are reported as damage. Sounds and the session end go to recording stand-ins."""
+with what it means for saving; a data file whose version word is not 1 is of an incorrect version
+and gives no clock. Sounds and the session end go to recording stand-ins."""
 
 import datetime
 import os
@@ -231,23 +231,21 @@ def damaged_server_file(h):
 
 
 def other_version_data_file(h):
-    """A data file of another version is kept for that version, and the user is told that what is
-    added now is not saved; random bytes are damage, not a version, and are reported as such."""
-    cases = (("version", b"\x02\x00\x00\x00" + files.data_file([CLOCK], 100, [])[4:], True),
-             ("random", bytes.fromhex("9c3fa17e12e05b77c4d0"), False))
-    for name, data, another_version in cases:
+    """A data file whose version word is not 1 (another version, 0, random bytes) is reported as of
+    an incorrect version, gives no clock, and is kept for that version: what is added now is not
+    saved."""
+    cases = (("version", b"\x02\x00\x00\x00" + files.data_file([CLOCK], 100, [])[4:]),
+             ("zero", b"\x00\x00\x00\x00" + files.data_file([CLOCK], 100, [])[4:]),
+             ("random", bytes.fromhex("9c3fa17e12e05b77c4d0")))
+    for name, data in cases:
         folder, prog = start(h, "data-" + name, data=data)
         box = h.wait_for(lambda: v.message_boxes(h, prog), timeout=60, what="the report")[0]["hwnd"]
-        texts = " ".join(c["text"] for c in h.children(box))
-        expect(("Alarm Datafile incorrect version" in texts) == another_version,
-               "%s: which report: %r" % (name, texts))
-        if another_version:
-            expect(texts.index("Alarm Datafile incorrect version") < texts.index("will not be saved until"),
-                   "the version's message first: %r" % texts)
-        expect("will not be saved until" in texts and "Velmora2Dat" in texts and "moved aside" in texts,
-               "%s: the report says what it means: %r" % (name, texts))
+        texts = [c["text"] for c in h.children(box) if c["text"] not in ("", "OK")]
+        expect(texts == ["Alarm Datafile incorrect version"], "%s: the report: %r" % (name, texts))
         h.close(box)
         wnd = clock_window(h, prog)
+        size = v.size_of(v.stable_rect(h, wnd))
+        expect(size[0] < 20 and size[1] < 20, "%s: no clock was read: %r" % (name, size))
         # A clock added now lives in memory only.
         h.command(wnd, ids["ID_ADD_CLOCK"])
         h.idle(wnd)

@@ -2,7 +2,7 @@
 of this test for the replies a real server does not send (+10 s, +2 h, short, wrong mode, silent).
 The clock is never set: the program's clock setter records the times it is asked for. A scripted
 dial-up connection is dialled, connected and gone. The status window shows in its mode. "Synchronize
-now" on the options page uses what the page shows before OK, and shows its outcome."""
+now" on the options page asks the page's server before OK, with the saved settings."""
 
 import os
 import pathlib
@@ -251,7 +251,9 @@ def against_responder(h, responder):
            "Synchronization failed - Time difference of 7200.0" in r["status"], "+2 h refused: %r" % r["status"])
     expect(r["status"].endswith("seconds was too big to use\nErrorcode -1"), "+2 h: code -1: %r" % r["status"])
     expect(r["difference"] == "Unknown", "+2 h: difference unknown")
-    expect(r["last"] == last_synced, "+2 h: a refused answer is no synchronisation: %r" % r["last"])
+    # A refused answer was a successful query all the same: the time of the last one shows.
+    expect(r["last"] != "", "+2 h: the time of the query shows")
+    last_synced = r["last"]
     h.wait_for(lambda: visible(h, prog, status), timeout=10, what="the status window after a failure")
     h.screenshot("velmora-timesync-refused")
     h.click(status, ids["IDC_STATUS_CLOSE"])
@@ -262,7 +264,7 @@ def against_responder(h, responder):
         responder.mode = mode
         r = sync(h, wnd, status)
         expect(r["status"].endswith(tail), "%s: %r" % (mode, r["status"]))
-        expect(r["last"] == last_synced, "%s: the last synchronisation is still the one that set the clock: %r"
+        expect(r["last"] == last_synced, "%s: a failed query leaves the last successful one: %r"
                % (mode, r["last"]))
     expect(len(clockset_log(folder)) == 1, "no refused reply set the clock: %r" % clockset_log(folder))
     exit_program(h, prog, wnd)
@@ -305,14 +307,15 @@ def dial_up(h, chrony):
 
 
 def options_sync_now(h, chrony):
-    """Saved: a modem connection that is down and a server that does not exist. On the page the user
-    adds the loopback server, selects it and chooses the network: "Synchronize now" asks it, and the
-    status window shows the outcome. Cancel then leaves the saved settings, which still say modem."""
+    """Saved: the network, and a server where nobody answers. On the page the user adds the loopback
+    server, selects it and chooses the modem: "Synchronize now" asks the page's server with the
+    saved settings (the network, no modem needed), and the outcome goes where any synchronisation's
+    goes: a success leaves the status window hidden. Cancel then leaves the saved server."""
     script = h.build / "e2e" / "timesync-options-ras.txt"
     script.parent.mkdir(parents=True, exist_ok=True)
     script.write_text("")
-    settings = dict(LAN, ConnectType=("REG_DWORD", 1), SNTPTimeServer=("REG_SZ", "time.invalid"),
-                    SNTPLoc=("REG_SZ", "Never asked"), PropIndex=("REG_DWORD", 1), ConnectErrorMode=("REG_DWORD", 0))
+    settings = dict(LAN, SNTPTimeServer=("REG_SZ", "127.0.0.2"), SNTPLoc=("REG_SZ", "Nobody"),
+                    PropIndex=("REG_DWORD", 1), ConnectErrorMode=("REG_DWORD", 2))
     folder, prog, wnd, status = start(h, "options", settings, {"VELMORA_SNTP_PORT": str(chrony.port),
                                                                "VELMORA_RAS_SCRIPT": win_path(script)})
     sheet = sp.open_sheet(h, prog, wnd)
@@ -322,22 +325,22 @@ def options_sync_now(h, chrony):
     h.click_in(dlg, 1)
     h.wait_gone(dlg, timeout=15)
     h.select(sheet, ids["IDC_SYNC_SERVER_COMBO"], text="127.0.0.1")
-    h.click_in(sheet, ids["IDC_SYNC_LAN"], dx=6)
-    h.wait_for(lambda: h.check_state(sheet, ids["IDC_SYNC_LAN"]) == 1, what="Network (LAN) chosen")
+    h.click_in(sheet, ids["IDC_SYNC_MODEM"], dx=6)
+    h.wait_for(lambda: h.check_state(sheet, ids["IDC_SYNC_MODEM"]) == 1, what="Modem chosen on the page")
     h.click_in(sheet, ids["IDC_SYNC_NOW"])
-    h.wait_for(lambda: visible(h, prog, status), timeout=30, what="the status window with the outcome")
     h.wait_for(lambda: h.text(status, ids["IDC_STATUS_TEXT"]).replace("\r", "").endswith(":\nTime synchronized OK"),
-               timeout=10, what="the synchronisation over the network")
+               timeout=30, what="the synchronisation over the saved network")
     expect(h.text(status, ids["IDC_STATUS_SERVER"]) == "127.0.0.1", "the page's server was asked")
     expect(len(clockset_log(folder)) == 1, "the clock setter was asked once: %r" % clockset_log(folder))
+    h.idle(wnd)
+    expect(not visible(h, prog, status), "a success leaves the status window hidden")
     h.screenshot("velmora-timesync-options-sync-now")
-    h.click_in(status, ids["IDC_STATUS_CLOSE"])
-    h.wait_for(lambda: not visible(h, prog, status), timeout=10, what="the status window to hide")
     sp.close_sheet(h, sheet, 2)
-    expect(v.reg_query(h, v.REG_CLOCK, "ConnectType") == "0x1", "Cancel keeps the saved connection type")
+    expect(v.reg_query(h, v.REG_CLOCK, "SNTPTimeServer") == "127.0.0.2", "Cancel keeps the saved server")
     r = sync(h, wnd, status)
-    expect(r["status"].endswith(":\nModem offline"), "the menu's synchronisation uses the saved settings: %r"
+    expect("Synchronization failed - " in r["status"], "the menu's synchronisation asks the saved server: %r"
            % r["status"])
+    h.wait_for(lambda: visible(h, prog, status), timeout=10, what="the status window after a failure (mode 2)")
     exit_program(h, prog, wnd)
 
 

@@ -204,3 +204,52 @@ TEST(RasMonitorCounters, FailingCountersLeaveTheCountsAtZero)
     e.GetErrorMessage(szText, 8);
     EXPECT_LT(lstrlen(szText), 8);
 }
+
+TEST(PdhLibrary, BindsAnyOfItsFunctionsByNameAndRaisesForAMissingOne)
+{
+    // A function the monitor itself never calls, taken by its name.
+    typedef LONG(WINAPI * PFNDLLVERSION)(LPDWORD);
+    DWORD dwVersion = 0;
+    PFNDLLVERSION pfn = CPdhLibrary::Function<PFNDLLVERSION>("PdhGetDllVersion");
+    ASSERT_TRUE(pfn != NULL);
+    EXPECT_EQ(pfn, CPdhLibrary::Function<PFNDLLVERSION>("PdhGetDllVersion")) << "bound once";
+    CPdhLibrary::Check(pfn(&dwVersion));
+    EXPECT_NE(0u, dwVersion);
+
+    LONG nStatus = 0;
+    try
+    {
+        CPdhLibrary::GetFunction("PdhNoSuchFunction");
+    }
+    catch (CPdhException* e)
+    {
+        nStatus = e->m_nStatus;
+        e->Delete();
+    }
+    EXPECT_EQ(ERROR_PROC_NOT_FOUND, nStatus);
+
+    try
+    {
+        CPdhLibrary::Check(PDH_CSTATUS_NO_OBJECT);
+        ADD_FAILURE() << "a failed status raises";
+    }
+    catch (CPdhException* e)
+    {
+        EXPECT_EQ(PDH_CSTATUS_NO_OBJECT, e->m_nStatus);
+        e->Delete();
+    }
+}
+
+TEST(RealRasApi, WithoutTheServiceToAskTheLibraryIsLoaded)
+{
+    SC_HANDLE hManager = ::OpenSCManagerA(NULL, NULL, SC_MANAGER_ENUMERATE_SERVICE);
+    SC_HANDLE hRasMan = hManager != NULL ? ::OpenServiceA(hManager, "RasMan", SERVICE_QUERY_STATUS) : NULL;
+    if (hRasMan != NULL)
+        ::CloseServiceHandle(hRasMan);
+    if (hManager != NULL)
+        ::CloseServiceHandle(hManager);
+    if (hRasMan != NULL)
+        GTEST_SKIP() << "this system has a \"RasMan\" service to ask";
+    CRealRasApi api;
+    EXPECT_TRUE(api.Bind());
+}

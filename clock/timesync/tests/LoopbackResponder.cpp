@@ -39,7 +39,7 @@ DWORD WINAPI CLoopbackResponder::Run(LPVOID pParam)
     if (n < 48 || p->m_kind == kindSilent)
         return 0;
     CNtpTime now = CNtpTime::Now().AddSeconds(p->m_dOffset);
-    BYTE reply[48];
+    BYTE reply[69];
     memset(reply, 0, sizeof(reply));
     reply[0] = p->m_kind == kindWrongMode ? 0x1B : 0x1C; // version 3, mode 4
     reply[1] = 8;
@@ -61,7 +61,7 @@ DWORD WINAPI CLoopbackResponder::Run(LPVOID pParam)
                 reply[i] = p->m_kind == kindAllOnes ? 0xFF : (BYTE)(dwSeed >> 24);
         }
     }
-    int nLength = p->m_kind == kindShort ? 40 : 48;
+    int nLength = p->m_kind == kindShort ? 40 : p->m_kind == kindLong ? 69 : 48;
     ::sendto(p->m_hSocket, (const char*)reply, nLength, 0, (sockaddr*)&from, nFrom);
     return 0;
 }

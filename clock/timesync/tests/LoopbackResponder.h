@@ -20,7 +20,8 @@ public:
         kindSilent,
         kindZeroReceive, // a good reply but for its receive time, 0
         kindAllOnes,     // every byte after the header's mode, stratum and originate set
-        kindNoise        // random bytes with a good mode, stratum and originate
+        kindNoise,       // random bytes with a good mode, stratum and originate
+        kindLong         // a good reply followed by more than an authenticator's bytes (69 in all)
     };
     CLoopbackResponder(Kind kind, double dOffset = 0);
     ~CLoopbackResponder();

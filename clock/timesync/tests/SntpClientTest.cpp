@@ -205,6 +205,8 @@ TEST(SntpQuery, AsksALoopbackServerAndRefusesWhatItMustNot)
         {CLoopbackResponder::kindZeroReceive, CSntpClient::kReplyNoReceiveTime},
         {CLoopbackResponder::kindAllOnes, CSntpClient::kReplyImplausibleRoot},
         {CLoopbackResponder::kindNoise, CSntpClient::kReplyImplausibleRoot},
+        // One byte more than the reply buffer holds is no reply read whole.
+        {CLoopbackResponder::kindLong, WSAEMSGSIZE},
     };
     for (const Case& c : cases)
     {

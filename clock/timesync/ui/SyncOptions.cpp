@@ -233,16 +233,11 @@ void CSyncOptions::OnModifyServer()
     CTimeServer* pServer = (CTimeServer*)m_pServers->GetAt(nRow);
     m_strTransferName = pServer->m_strServer;
     m_strTransferDescription = pServer->m_strDescription;
-    // The selection follows the server it named, with its new description as the location; a
-    // change to another row leaves the selection and its location alone.
-    BOOL bWasSelected = !m_strServer.IsEmpty() && pServer->m_strServer == m_strServer;
     if (RunServerDialog(0) != IDOK)
         return;
-    if (bWasSelected)
-    {
-        m_strServer = m_strTransferName;
-        m_strLocation = m_strTransferDescription;
-    }
+    // The modified server becomes the selected one, with its new description as the location.
+    m_strServer = m_strTransferName;
+    m_strLocation = m_strTransferDescription;
     pServer->m_strServer = m_strTransferName;
     pServer->m_strDescription = m_strTransferDescription;
     FillServerLists();
@@ -260,8 +255,7 @@ void CSyncOptions::OnDeleteServer()
 
 void CSyncOptions::OnSyncNow()
 {
-    // The connection type, time-out and maximum difference are the page's as they stand; a value
-    // the page refuses is shown, and nothing is asked of the server.
-    if (m_pHost != NULL && UpdateData(TRUE))
-        m_pHost->SyncWithOptions(*this);
+    // The page's server, before OK; everything else comes from the saved settings.
+    if (m_pHost != NULL)
+        m_pHost->SyncNow(m_strServer, m_strLocation);
 }

@@ -12,6 +12,8 @@
 #include "ServerDlg.h"
 #include "SyncOptions.h"
 #include "TimeServer.h"
+#include "TimeSyncController.h"
+#include "TimeSyncHost.h"
 #include "velmora/resource.h"
 
 namespace
@@ -51,6 +53,22 @@ protected:
         }
         return answer.nResult;
     }
+};
+
+// The clock window as the page sees it: records each synchronisation it is asked for.
+class CRecordingHost : public ITimeSyncHost
+{
+public:
+    const CTimeSyncController& GetTimeSync() const override { return m_sync; }
+    void SyncNow(LPCTSTR pszServer, LPCTSTR pszLocation) override
+    {
+        m_asked.push_back(CString(pszServer) + _T("|") + pszLocation);
+    }
+    void SyncSelectedServer() override { m_asked.push_back(_T("settings")); }
+    CObArray& GetTimeServers() override { return m_servers; }
+    CTimeSyncController m_sync;
+    CObArray m_servers;
+    std::vector<CString> m_asked;
 };
 
 class SyncOptions : public ::testing::Test
@@ -177,19 +195,19 @@ TEST_F(SyncOptions, AddModifyAndDeleteChangeTheListAtOnce)
     EXPECT_EQ(CString(_T("Renamed")), page.m_strLocation);
     EXPECT_EQ(CString(_T("bb.example")), ComboText(page));
 
-    // Modifying another row leaves the selected server and its location as they were.
+    // Modifying another row makes that server the selected one, by its new name.
     SelectRow(page, 2);
     Click(page, IDC_SYNC_MODIFY_SERVER);
     EXPECT_EQ(CString(_T("cc.example")), Name(2));
-    EXPECT_EQ(CString(_T("bb.example")), page.m_strServer);
-    EXPECT_EQ(CString(_T("Renamed")), page.m_strLocation);
-    EXPECT_EQ(CString(_T("bb.example")), ComboText(page));
+    EXPECT_EQ(CString(_T("cc.example")), page.m_strServer);
+    EXPECT_EQ(CString(_T("Third, renamed")), page.m_strLocation);
+    EXPECT_EQ(CString(_T("cc.example")), ComboText(page));
 
     // Deleting the selected server leaves the page without one.
-    SelectRow(page, 1);
+    SelectRow(page, 2);
     Click(page, IDC_SYNC_DELETE_SERVER);
     ASSERT_EQ(3, m_servers.GetSize());
-    EXPECT_EQ(CString(_T("cc.example")), Name(1));
+    EXPECT_EQ(CString(_T("d.example")), Name(2));
     EXPECT_TRUE(page.m_strServer.IsEmpty());
     EXPECT_EQ(-1, page.m_cbServers.GetCurSel());
     EXPECT_TRUE(g_messages.empty());
@@ -232,4 +250,22 @@ TEST_F(SyncOptions, TheServerDialogRefusesABlankName)
     EXPECT_EQ(CString(_T(" Lab ")), dlg.m_strDescription);
     if (dlg.GetSafeHwnd() != NULL)
         dlg.DestroyWindow();
+}
+
+TEST_F(SyncOptions, SynchronizeNowAsksThePagesServerWhateverThePageShowsElse)
+{
+    CRecordingHost host;
+    CScriptedPage page;
+    page.m_pHost = &host;
+    CPropertySheet sheet(_T("Velmora Options"));
+    Open(page, sheet, _T("a.example"));
+    page.m_cbServers.SetCurSel(2);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SYNC_SERVER_COMBO, CBN_SELCHANGE),
+                     (LPARAM)page.m_cbServers.GetSafeHwnd());
+    // A time-out the page would refuse on OK is not the page's to use here.
+    page.SetDlgItemText(IDC_SYNC_TIMEOUT, _T("500"));
+    Click(page, IDC_SYNC_NOW);
+    EXPECT_EQ(std::vector<CString>{_T("c.example|Third")}, host.m_asked);
+    EXPECT_TRUE(g_messages.empty());
+    sheet.DestroyWindow();
 }
