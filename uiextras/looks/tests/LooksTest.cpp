@@ -675,7 +675,12 @@ struct MenuShadow : ::testing::Test
         brGround.CreateSolidBrush(kShadowGround);
         pFrame = new CFrameWnd;
         LPCTSTR pszClass = AfxRegisterWndClass(0, NULL, (HBRUSH)brGround.GetSafeHandle());
-        ASSERT_TRUE(pFrame->Create(pszClass, _T("Shadow test"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+        // Above every other window, away from the corner where the other tests open theirs: the
+        // menu darkens what the screen shows under its shadow.
+        const CRect rect(CPoint(::GetSystemMetrics(SM_CXSCREEN) - 460, ::GetSystemMetrics(SM_CYSCREEN) - 360),
+                         CSize(400, 300));
+        ASSERT_TRUE(pFrame->Create(pszClass, _T("Shadow test"), WS_OVERLAPPEDWINDOW, rect, NULL, NULL,
+                                   WS_EX_TOPMOST));
         pFrame->ShowWindow(SW_SHOWNOACTIVATE);
         pFrame->UpdateWindow();
         PumpPending();
@@ -689,9 +694,17 @@ struct MenuShadow : ::testing::Test
     }
     CORXPopupMenu* Open()
     {
-        // The screen under a closed menu's shadow comes back only when the frame paints again.
+        // The screen under a closed menu's shadow comes back only when the frame paints again; the
+        // menu opens once the screen shows the frame's ground where it and its shadow go.
         pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PumpPending();
+        CRect rectGround;
+        pFrame->GetClientRect(rectGround);
+        pFrame->ClientToScreen(rectGround);
+        for (int nTry = 0; nTry < 500 && !ScreenShowsGround(rectGround.TopLeft() + CSize(20, 20)); nTry++)
+        {
+            PumpPending();
+            ::Sleep(10);
+        }
         HMENU hMenu = ::CreatePopupMenu();
         ::AppendMenuA(hMenu, MF_STRING, 0xE130, "&First");
         ::AppendMenuA(hMenu, MF_STRING, 0xE131, "&Second");
@@ -704,6 +717,17 @@ struct MenuShadow : ::testing::Test
         pMenu->UpdateWindow();
         PumpPending();
         return pMenu;
+    }
+    // Whether the screen shows the ground over the area a small menu and its shadow take.
+    static bool ScreenShowsGround(CPoint pt)
+    {
+        HDC hScreen = ::GetDC(NULL);
+        bool bGround = true;
+        for (int y = 0; y < 120 && bGround; y += 8)
+            for (int x = 0; x < 200 && bGround; x += 8)
+                bGround = ::GetPixel(hScreen, pt.x + x, pt.y + y) == kShadowGround;
+        ::ReleaseDC(NULL, hScreen);
+        return bGround;
     }
     // The menu's pixels across its right-hand shadow at half its height, and down its bottom
     // shadow at half its width, from beside the menu outwards.
