@@ -246,10 +246,13 @@ BOOL CORXDrawHelper::DrawShadow(CRect rect, int nDepth, int iMinBrightness, int 
     Save(pBmpSaveRight, xSide, rect.top + nDepth, nDepth, rect.Height());
     Save(pBmpSaveBottom, rect.left, rect.bottom, rect.Width(), nDepth);
 
-    // Percentages step evenly from the inner edge (minimum) outwards; every pixel is darkened once.
-    int nStep = (iMaxBrightness - iMinBrightness) / nDepth;
+    // The darker limit lies beside the rectangle and the lighter one outside, whichever order the
+    // caller names them in; the percentages step evenly between them, each pixel darkened once.
+    const int nDarkest = iMinBrightness < iMaxBrightness ? iMinBrightness : iMaxBrightness;
+    const int nLightest = iMinBrightness < iMaxBrightness ? iMaxBrightness : iMinBrightness;
+    const int nStep = (nLightest - nDarkest) / nDepth;
     auto Darken = [&](int x, int y, int d) {
-        dib.At(x, y) = ColorToPixel(ScaleColor(PixelToColor(dib.At(x, y)), iMinBrightness + nStep * d));
+        dib.At(x, y) = ColorToPixel(ScaleColor(PixelToColor(dib.At(x, y)), nDarkest + nStep * d));
     };
     int xRect = bRightShadow ? 0 : nDepth; // the rectangle's left edge in the area
     int cx = rect.Width(), cy = rect.Height();
@@ -263,10 +266,11 @@ BOOL CORXDrawHelper::DrawShadow(CRect rect, int nDepth, int iMinBrightness, int 
         for (int x = xFrom; x < xTo; x++)
             Darken(x, cy + d, d);
     }
-    // The corner beyond the rectangle's corner: the farther of the two distances counts.
+    // Beyond the rectangle's corner the shadow fades along the diagonal: a pixel's distance is the
+    // sum of its two, and one as far out as the strips are deep keeps the screen.
     for (int i = 0; i < nDepth; i++)
-        for (int j = 0; j < nDepth; j++)
-            Darken(bRightShadow ? xRect + cx + i : xRect - 1 - i, cy + j, i > j ? i : j);
+        for (int j = 0; i + j < nDepth; j++)
+            Darken(bRightShadow ? xRect + cx + i : xRect - 1 - i, cy + j, i + j);
     ::BitBlt(hDC, rectArea.left, rectArea.top, rectArea.Width(), rectArea.Height(), dib.hDC, 0, 0, SRCCOPY);
     return TRUE;
 }

@@ -166,8 +166,6 @@ void CORXVisualManager::OnFillBarBackground(CDC* pDC, CControlBar* pBar, CRect r
 void CORXVisualManager::OnDrawBarBorder(CDC* pDC, CControlBar* pBar, CRect& rect)
 {
     DWORD dwStyle = pBar->GetBarStyle();
-    if (!(dwStyle & CBRS_BORDER_ANY))
-        return;
     COLORREF clrLeftTop = (dwStyle & CBRS_BORDER_3D) ? globalData.clrBarHilite : globalData.clrBarShadow;
     COLORREF clrRightBottom = globalData.clrBarShadow;
     if (dwStyle & CBRS_BORDER_LEFT)
@@ -178,16 +176,16 @@ void CORXVisualManager::OnDrawBarBorder(CDC* pDC, CControlBar* pBar, CRect& rect
         FillSolid(pDC, CRect(rect.right - 1, rect.top, rect.right, rect.bottom), clrRightBottom);
     if (dwStyle & CBRS_BORDER_BOTTOM)
         FillSolid(pDC, CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom), clrRightBottom);
-    if (pBar->m_pDockContext == NULL && (dwStyle & CBRS_BORDER_TOP))
+    // A bar that cannot dock is etched along its top, whatever its border bits say.
+    const BOOL bEtched = pBar->m_pDockContext == NULL;
+    if (bEtched)
     {
-        // A bar that cannot dock gets an etched line along its top.
         FillSolid(pDC, CRect(rect.left, rect.top, rect.right, rect.top + 1), globalData.clrBarShadow);
         FillSolid(pDC, CRect(rect.left, rect.top + 1, rect.right, rect.top + 2), globalData.clrBarHilite);
-        rect.top++;
     }
     if (dwStyle & CBRS_BORDER_LEFT)
         rect.left++;
-    if (dwStyle & CBRS_BORDER_TOP)
+    if ((dwStyle & CBRS_BORDER_TOP) || bEtched)
         rect.top++;
     if (dwStyle & CBRS_BORDER_RIGHT)
         rect.right--;
@@ -491,7 +489,7 @@ COLORREF CORXVisualManager::GetCaptionBarTextColor(CWnd* pBar)
     return ::GetSysColor(COLOR_WINDOW);
 }
 
-COLORREF CORXVisualManager::GetCaptionBarButtonTextColor(CWnd* pBar)
+COLORREF CORXLookExtras::GetCaptionBarButtonTextColor(CWnd* pBar)
 {
     return globalData.clrBarText;
 }
@@ -754,7 +752,7 @@ void CORXVisualManager::OnDrawTasksGroupCaption(CDC* pDC, const CORXTasksGroupIn
     }
 }
 
-void CORXVisualManager::OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial)
+void CORXVisualManager::OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle)
 {
     HDC hDC = pDC->GetSafeHdc();
     HGDIOBJ hOld = ::SelectObject(hDC, globalData.penBarShadow.GetSafeHandle());
@@ -839,16 +837,14 @@ void CORXVisualManager::DrawTaskIcon(CDC* pDC, const CORXTaskInfo* pTask, CImage
         rect.left += cxIcon + IconToTextSpacing(pTask);
 }
 
-void CORXVisualManager::OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, BOOL bUp, BOOL bHighlighted,
-                                                    BOOL bPressed, BOOL bDisabled)
+void CORXVisualManager::OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, int nOffset, int nImage,
+                                                    BOOL bHighlighted)
 {
     FillSolid(pDC, rect, globalData.clrBarFace);
     CORXDrawHelper dh(pDC);
     dh.HighlightRect(rect, -1);
     Draw3dFrame(pDC, rect, globalData.clrBarHilite, globalData.clrBarDkShadow);
-    DrawGlyphCentered(pDC, rect,
-                      bUp ? (bDisabled ? CORXMenuImages::IdArowUpDisabled : CORXMenuImages::IdArowUp)
-                          : (bDisabled ? CORXMenuImages::IdArowDownDsbl : CORXMenuImages::IdArowDown));
+    DrawGlyphCentered(pDC, rect, (CORXMenuImages::IMAGES_IDS)nImage);
 }
 
 void CORXVisualManager::OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox)

@@ -13,7 +13,19 @@ class CORXTabWndInfo;
 class CORXTasksGroupInfo;
 class CORXTaskInfo;
 
-class CORXVisualManager : public CObject
+// What a look answers beyond its drawing operations proper. It has a table of its own, so that
+// the drawing operations, and those a derived look adds after them, keep their places.
+class CORXLookExtras
+{
+public:
+    // The text of a caption bar's button.
+    virtual COLORREF GetCaptionBarButtonTextColor(CWnd* pBar);
+
+protected:
+    ~CORXLookExtras() {}
+};
+
+class CORXVisualManager : public CObject, public CORXLookExtras
 {
     DECLARE_DYNCREATE(CORXVisualManager)
 
@@ -72,7 +84,6 @@ public:
     virtual void OnHighlightRarelyUsedMenuItems(CDC* pDC, CRect rectRarelyUsed);
     virtual COLORREF GetToolbarButtonTextColor(CORXToolbarButtonInfo* pButton, ORXButtonState state);
     virtual COLORREF GetCaptionBarTextColor(CWnd* pBar);
-    virtual COLORREF GetCaptionBarButtonTextColor(CWnd* pBar);
     // Fills a shortcut bar's page button and gives the colour of its text in clrText; FALSE when
     // the look fills nothing and the button is to draw itself (the core look never fills one).
     virtual BOOL OnFillOutlookPageButton(CDC* pDC, const CRect& rect, BOOL bIsHighlighted, BOOL bIsPressed,
@@ -110,15 +121,15 @@ public:
                                          BOOL bIsHighlighted = FALSE, BOOL bUsePadding = FALSE,
                                          BOOL bCanCollapse = FALSE);
     virtual void OnFillTasksGroupInterior(CDC* pDC, CRect rect, BOOL bSpecial = FALSE) {}
-    virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE,
-                                            BOOL bNoTitle = FALSE)
-    {
-    }
-    virtual void OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial = FALSE);
+    virtual void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE) {}
+    // bNoTitle: the group has no caption above its area.
+    virtual void OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial = FALSE, BOOL bNoTitle = FALSE);
     virtual void OnDrawTask(CDC* pDC, const CORXTaskInfo* pTask, CImageList* pIcons,
                             BOOL bIsHighlighted = FALSE, BOOL bIsSelected = FALSE);
-    virtual void OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, BOOL bUp, BOOL bHighlighted, BOOL bPressed,
-                                             BOOL bDisabled);
+    // nImage is one of the shared small images; the looks that use nOffset extend the button's
+    // rectangle upwards by it.
+    virtual void OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, int nOffset, int nImage,
+                                             BOOL bHighlighted);
     virtual void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox);
     virtual int GetShowAllMenuItemsHeight(CDC* pDC, const CSize& sizeDefault);
     virtual void OnDrawShowAllMenuItems(CDC* pDC, CRect rect, ORXButtonState state);
@@ -133,7 +144,9 @@ public:
         return FALSE;
     }
     virtual int GetMenuImageMargin() const { return 2; }
-    virtual BOOL IsMenuShadowAllowed() const { return TRUE; }
+    // TRUE for the classic three-dimensional look; the flat looks answer FALSE. Menus take their
+    // shadow from the depth alone, whatever the look answers here.
+    virtual BOOL IsClassicMenuLook() const { return TRUE; }
     virtual int GetPopupMenuImageMargin() const { return 2; }
     virtual BOOL IsToolbarTextAllowed() const { return TRUE; }
     virtual BOOL IsOfficeStyleMenus() const { return m_bOfficeStyleMenus; }

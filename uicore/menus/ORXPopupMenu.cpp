@@ -219,8 +219,7 @@ void CORXPopupMenu::Initialize()
         m_bAnimationIsDone = TRUE;
     }
     CORXVisualManager* pLook = CORXVisualManager::GetInstance();
-    m_iShadowSize = (m_bMenuShadows && pLook->IsMenuShadowAllowed() && globalData.m_nBitsPerPixel > 8 &&
-                     !CORXToolBar::IsCustomizeMode())
+    m_iShadowSize = (m_bMenuShadows && globalData.m_nBitsPerPixel > 8 && !CORXToolBar::IsCustomizeMode())
                         ? pLook->GetMenuShadowDepth()
                         : 0;
 }

@@ -952,7 +952,7 @@ void CORXVisualManagerXP::OnDrawTasksGroupCaption(CDC* pDC, const CORXTasksGroup
     pDC->SetBkMode(nOldMode);
 }
 
-void CORXVisualManagerXP::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle)
+void CORXVisualManagerXP::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial)
 {
     CPen* pOldPen = pDC->SelectObject(&globalData.penBarShadow);
     pDC->MoveTo(rect.left, rect.top);
@@ -960,7 +960,7 @@ void CORXVisualManagerXP::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL 
     pDC->SelectObject(pOldPen);
 }
 
-void CORXVisualManagerXP::OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial) {}
+void CORXVisualManagerXP::OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle) {}
 
 void CORXVisualManagerXP::OnDrawTask(CDC* pDC, const CORXTaskInfo* pTask, CImageList* pIcons,
                                      BOOL bIsHighlighted, BOOL bIsSelected)
@@ -992,18 +992,17 @@ void CORXVisualManagerXP::OnDrawTask(CDC* pDC, const CORXTaskInfo* pTask, CImage
     pDC->SetBkMode(nOldMode);
 }
 
-void CORXVisualManagerXP::OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, BOOL bUp, BOOL bHighlighted,
-                                                      BOOL bPressed, BOOL bDisabled)
+void CORXVisualManagerXP::OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, int nOffset, int nImage,
+                                                      BOOL bHighlighted)
 {
+    rect.top -= nOffset;
     FillBrush(pDC, rect, globalData.brWindow);
     if (bHighlighted)
     {
         FillBrush(pDC, rect, highlightBrush);
         Frame(pDC, rect, menuItemBorderColour);
     }
-    DrawGlyph(pDC, rect,
-              bUp ? (bDisabled ? CORXMenuImages::IdArowUpDisabled : CORXMenuImages::IdArowUp)
-                  : (bDisabled ? CORXMenuImages::IdArowDownDsbl : CORXMenuImages::IdArowDown));
+    DrawGlyph(pDC, rect, (CORXMenuImages::IMAGES_IDS)nImage);
 }
 
 void CORXVisualManagerXP::OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation,

@@ -102,16 +102,15 @@ public:
     void OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea) override;
     void OnDrawTasksGroupCaption(CDC* pDC, const CORXTasksGroupInfo* pGroup, BOOL bIsHighlighted = FALSE,
                                  BOOL bUsePadding = FALSE, BOOL bCanCollapse = FALSE) override;
-    void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE,
-                                    BOOL bNoTitle = FALSE) override;
-    void OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial = FALSE) override;
+    void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE) override;
+    void OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial = FALSE, BOOL bNoTitle = FALSE) override;
     void OnDrawTask(CDC* pDC, const CORXTaskInfo* pTask, CImageList* pIcons, BOOL bIsHighlighted = FALSE,
                     BOOL bIsSelected = FALSE) override;
-    void OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, BOOL bUp, BOOL bHighlighted, BOOL bPressed,
-                                     BOOL bDisabled) override;
+    void OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, int nOffset, int nImage,
+                                     BOOL bHighlighted) override;
     void OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation, CWnd* pSpinCtrl) override;
     int GetMenuImageMargin() const override { return 3; }
-    BOOL IsMenuShadowAllowed() const override { return FALSE; }
+    BOOL IsClassicMenuLook() const override { return FALSE; }
 
     // The look's own overridables
 public:

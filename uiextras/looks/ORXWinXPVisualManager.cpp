@@ -517,25 +517,28 @@ void CORXWinXPVisualManager::OnDrawTasksGroupCaption(CDC* pDC, const CORXTasksGr
     }
 }
 
-void CORXWinXPVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle)
+void CORXWinXPVisualManager::OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial)
 {
     if (m_hThemeExplorerBar == NULL)
     {
-        CORXVisualManagerXP::OnDrawTasksGroupAreaBorder(pDC, rect, bSpecial, bNoTitle);
+        CORXVisualManagerXP::OnDrawTasksGroupAreaBorder(pDC, rect, bSpecial);
         return;
     }
     DrawPart(pDC, m_hThemeExplorerBar, bSpecial ? EBP_SPECIALGROUPBACKGROUND : EBP_NORMALGROUPBACKGROUND, 0,
              rect);
+}
+
+void CORXWinXPVisualManager::OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bNoTitle)
+{
+    if (m_hThemeExplorerBar == NULL)
+    {
+        CORXVisualManagerXP::OnDrawTasksGroupFrame(pDC, rect, bSpecial, bNoTitle);
+        return;
+    }
     // A group without a caption still gets the head's edge along its top.
     if (bNoTitle)
         DrawPart(pDC, m_hThemeExplorerBar, bSpecial ? EBP_SPECIALGROUPHEAD : EBP_NORMALGROUPHEAD, 0,
                  CRect(rect.left, rect.top, rect.right, rect.top + 1));
-}
-
-void CORXWinXPVisualManager::OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial)
-{
-    // The frame call carries no no-title flag; the area's border above draws the head's edge of a
-    // group without a caption, and the themed area is its own frame.
 }
 
 void CORXWinXPVisualManager::OnDrawTask(CDC* pDC, const CORXTaskInfo* pTask, CImageList* pIcons,
@@ -568,9 +571,10 @@ void CORXWinXPVisualManager::OnDrawTask(CDC* pDC, const CORXTaskInfo* pTask, CIm
     pDC->SetBkMode(nOldMode);
 }
 
-void CORXWinXPVisualManager::OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, BOOL bUp, BOOL bHighlighted,
-                                                         BOOL bPressed, BOOL bDisabled)
+void CORXWinXPVisualManager::OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, int nOffset, int nImage,
+                                                         BOOL bHighlighted)
 {
+    rect.top -= nOffset;
     ::FillRect(pDC->GetSafeHdc(), &rect, (HBRUSH)globalData.brBarFace.GetSafeHandle());
     if (bHighlighted)
     {
@@ -580,9 +584,7 @@ void CORXWinXPVisualManager::OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, B
     }
     CSize size = CORXMenuImages::Size();
     CORXMenuImages::Draw(
-        pDC,
-        bUp ? (bDisabled ? CORXMenuImages::IdArowUpDisabled : CORXMenuImages::IdArowUp)
-            : (bDisabled ? CORXMenuImages::IdArowDownDsbl : CORXMenuImages::IdArowDown),
+        pDC, (CORXMenuImages::IMAGES_IDS)nImage,
         CPoint(rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2));
 }
 

@@ -63,13 +63,12 @@ public:
     void OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea) override;
     void OnDrawTasksGroupCaption(CDC* pDC, const CORXTasksGroupInfo* pGroup, BOOL bIsHighlighted = FALSE,
                                  BOOL bUsePadding = FALSE, BOOL bCanCollapse = FALSE) override;
-    void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE,
-                                    BOOL bNoTitle = FALSE) override;
-    void OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial = FALSE) override;
+    void OnDrawTasksGroupAreaBorder(CDC* pDC, CRect rect, BOOL bSpecial = FALSE) override;
+    void OnDrawTasksGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial = FALSE, BOOL bNoTitle = FALSE) override;
     void OnDrawTask(CDC* pDC, const CORXTaskInfo* pTask, CImageList* pIcons, BOOL bIsHighlighted = FALSE,
                     BOOL bIsSelected = FALSE) override;
-    void OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, BOOL bUp, BOOL bHighlighted, BOOL bPressed,
-                                     BOOL bDisabled) override;
+    void OnDrawTasksPaneScrollButton(CDC* pDC, CRect rect, int nOffset, int nImage,
+                                     BOOL bHighlighted) override;
     void OnDrawExpandingBox(CDC* pDC, CRect rect, BOOL bIsOpened, COLORREF colorBox) override;
     void OnDrawControlBorder(CWnd* pWndCtrl) override;
     void OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState, BOOL bOrientation, CWnd* pSpinCtrl) override;

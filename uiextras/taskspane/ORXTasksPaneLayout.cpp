@@ -434,8 +434,9 @@ void CORXTasksPane::DrawPane(CDC* pDC)
         if (pGroup->m_rectGroup.Height() <= 0)
             continue;
         pLook->OnFillTasksGroupInterior(pDC, pGroup->m_rectGroup, pGroup->m_bIsSpecial);
-        pLook->OnDrawTasksGroupAreaBorder(pDC, pGroup->m_rectGroup, pGroup->m_bIsSpecial,
-                                          pGroup->m_strName.IsEmpty());
+        pLook->OnDrawTasksGroupAreaBorder(pDC, pGroup->m_rectGroup, pGroup->m_bIsSpecial);
+        pLook->OnDrawTasksGroupFrame(pDC, pGroup->m_rectGroup, pGroup->m_bIsSpecial,
+                                     pGroup->m_strName.IsEmpty());
         const int nGroupSaved = pDC->SaveDC();
         pDC->IntersectClipRect(pGroup->m_rectGroup);
         for (POSITION posTask = pGroup->m_lstTasks.GetHeadPosition(); posTask != NULL;)
@@ -454,10 +455,15 @@ void CORXTasksPane::DrawPane(CDC* pDC)
     if (m_bScrollButtons && m_nVertScrollTotal > 0)
     {
         if (!m_rectScrollUp.IsRectEmpty())
-            pLook->OnDrawTasksPaneScrollButton(pDC, m_rectScrollUp, TRUE, m_iScrollMode < 0, FALSE,
-                                               m_nVertScrollOffset <= 0);
+            pLook->OnDrawTasksPaneScrollButton(pDC, m_rectScrollUp, m_rectScrollUp.top - m_rectTasks.top,
+                                               m_nVertScrollOffset <= 0 ? CORXMenuImages::IdArowUpDisabled
+                                                                        : CORXMenuImages::IdArowUp,
+                                               m_iScrollMode < 0);
         if (!m_rectScrollDn.IsRectEmpty())
-            pLook->OnDrawTasksPaneScrollButton(pDC, m_rectScrollDn, FALSE, m_iScrollMode > 0, FALSE,
-                                               m_nVertScrollOffset > m_nVertScrollTotal - m_nVertScrollPage);
+            pLook->OnDrawTasksPaneScrollButton(pDC, m_rectScrollDn, 0,
+                                               m_nVertScrollOffset > m_nVertScrollTotal - m_nVertScrollPage
+                                                   ? CORXMenuImages::IdArowDownDsbl
+                                                   : CORXMenuImages::IdArowDown,
+                                               m_iScrollMode > 0);
     }
 }

@@ -1,6 +1,8 @@
 // Drawing data and the drawing helper: colour arithmetic, pixel operations and the parent background.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ORXDrawHelper.h"
 #include "ORXGlobalData.h"
 #include "TestDrawing.h"
@@ -100,24 +102,50 @@ TEST(DrawHelperPixels, GrayKeepsLightnessAndGradientStepsIn64ths)
     EXPECT_EQ(RGB(126, 63, 251), gradient.At(63, 1));
 }
 
-TEST(DrawHelperPixels, ShadowFadesOutwardsAndTooDeepDrawsNothing)
+TEST(DrawHelperPixels, ShadowIsDarkestBesideTheRectangleWhicheverWayTheLimitsCome)
 {
     CTestSurface surface(40, 40, RGB(200, 200, 200));
     CORXDrawHelper dh(surface.DC());
-    EXPECT_FALSE(dh.DrawShadow(CRect(0, 0, 4, 20), 4, 50, 90));
+    EXPECT_FALSE(dh.DrawShadow(CRect(0, 0, 4, 20), 4, 100, 65));
     EXPECT_EQ(RGB(200, 200, 200), surface.At(5, 10));
 
+    // The pop-up menu's limits (100, 65) and the same two the other way round draw one shadow:
+    // 65 % beside the rectangle, then steps of 8 % outwards.
+    for (auto limits : {std::make_pair(100, 65), std::make_pair(65, 100)})
+    {
+        surface.Fill(surface.Rect(), RGB(200, 200, 200));
+        ASSERT_TRUE(dh.DrawShadow(CRect(0, 0, 20, 20), 4, limits.first, limits.second));
+        const COLORREF steps[] = {RGB(130, 130, 130), RGB(146, 146, 146), RGB(162, 162, 162),
+                                  RGB(178, 178, 178)};
+        for (int d = 0; d < 4; d++)
+        {
+            EXPECT_EQ(steps[d], surface.At(20 + d, 10)) << d; // the side strip
+            EXPECT_EQ(steps[d], surface.At(10, 20 + d)) << d; // the bottom strip
+        }
+        EXPECT_EQ(RGB(200, 200, 200), surface.At(24, 10)); // past the depth: the screen
+        EXPECT_EQ(RGB(200, 200, 200), surface.At(20, 2));  // the side strip starts one depth down
+        EXPECT_EQ(RGB(200, 200, 200), surface.At(2, 20));  // and the bottom one a depth in
+        EXPECT_EQ(RGB(200, 200, 200), surface.At(10, 10)); // the rectangle itself stays
+        // The corner fades along the diagonal.
+        EXPECT_EQ(steps[0], surface.At(20, 20));
+        EXPECT_EQ(steps[2], surface.At(21, 21));
+        EXPECT_EQ(steps[3], surface.At(23, 20));
+        EXPECT_EQ(RGB(200, 200, 200), surface.At(22, 22));
+    }
+
+    // The left-hand shadow mirrors the right-hand one.
+    surface.Fill(surface.Rect(), RGB(200, 200, 200));
+    ASSERT_TRUE(dh.DrawShadow(CRect(10, 0, 30, 20), 4, 100, 75, NULL, NULL, FALSE));
+    EXPECT_EQ(RGB(150, 150, 150), surface.At(9, 10));
+    EXPECT_EQ(RGB(186, 186, 186), surface.At(6, 10));
+    EXPECT_EQ(RGB(200, 200, 200), surface.At(30, 10));
+
+    // The covered screen is kept; with both strips saved it is only painted back.
+    surface.Fill(surface.Rect(), RGB(200, 200, 200));
     CBitmap bmpBottom, bmpSide;
-    ASSERT_TRUE(dh.DrawShadow(CRect(0, 0, 20, 20), 4, 50, 90, &bmpBottom, &bmpSide));
-    EXPECT_EQ(RGB(100, 100, 100), surface.At(20, 10)); // inner column: 50 %
-    EXPECT_EQ(RGB(160, 160, 160), surface.At(23, 10)); // outer column: 80 %
-    EXPECT_EQ(RGB(100, 100, 100), surface.At(10, 20));
-    EXPECT_EQ(RGB(200, 200, 200), surface.At(20, 2));  // the side strip starts one depth down
-    EXPECT_EQ(RGB(200, 200, 200), surface.At(10, 10)); // the rectangle itself stays
-    EXPECT_EQ(RGB(160, 160, 160), surface.At(23, 20)); // corner: the farther distance
-    // With both strips saved the shadow is only painted back.
+    ASSERT_TRUE(dh.DrawShadow(CRect(0, 0, 20, 20), 4, 100, 65, &bmpBottom, &bmpSide));
     surface.Fill(CRect(0, 0, 40, 40), RGB(0, 0, 255));
-    EXPECT_TRUE(dh.DrawShadow(CRect(0, 0, 20, 20), 4, 50, 90, &bmpBottom, &bmpSide));
+    EXPECT_TRUE(dh.DrawShadow(CRect(0, 0, 20, 20), 4, 100, 65, &bmpBottom, &bmpSide));
     EXPECT_EQ(RGB(200, 200, 200), surface.At(21, 5));
     EXPECT_EQ(RGB(0, 0, 255), surface.At(10, 10));
 }

@@ -122,6 +122,42 @@ TEST(VisualManager, BarBackgroundFillsTheClipOrTheWholeRectangle)
     CORXVisualManager::DestroyInstance();
 }
 
+TEST(VisualManager, BarBordersFollowTheStyleBitsAndABarThatCannotDockIsEtchedAlongItsTop)
+{
+    CORXVisualManager look(TRUE);
+    CORXToolBar bar;
+    struct
+    {
+        DWORD dwStyle;
+        BOOL bDocks;
+        COLORREF row0, row1, col0;
+        CRect rectAfter;
+    } cases[] = {
+        // No dock context and no border bits: the etched line alone, one side drawn.
+        {0, FALSE, globalData.clrBarShadow, globalData.clrBarHilite, RGB(255, 255, 255), CRect(0, 1, 40, 20)},
+        {CBRS_BORDER_TOP | CBRS_BORDER_LEFT | CBRS_BORDER_3D, FALSE, globalData.clrBarShadow,
+         globalData.clrBarHilite, globalData.clrBarHilite, CRect(1, 1, 40, 20)},
+        // A bar that docks has its border lines and nothing more.
+        {CBRS_BORDER_TOP | CBRS_BORDER_BOTTOM, TRUE, globalData.clrBarShadow, RGB(255, 255, 255),
+         RGB(255, 255, 255), CRect(0, 1, 40, 19)},
+        {0, TRUE, RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), CRect(0, 0, 40, 20)},
+    };
+    for (auto& c : cases)
+    {
+        CTestSurface surface(40, 20, RGB(255, 255, 255), TRUE);
+        bar.m_dwStyle = c.dwStyle;
+        bar.m_pDockContext = c.bDocks ? new CDockContext(&bar) : NULL;
+        CRect rect(0, 0, 40, 20);
+        look.OnDrawBarBorder(surface.DC(), &bar, rect);
+        EXPECT_EQ(c.row0, surface.At(20, 0)) << c.dwStyle;
+        EXPECT_EQ(c.row1, surface.At(20, 1)) << c.dwStyle;
+        EXPECT_EQ(c.col0, surface.At(0, 10)) << c.dwStyle;
+        EXPECT_EQ(c.rectAfter, rect) << c.dwStyle;
+        delete bar.m_pDockContext;
+        bar.m_pDockContext = NULL;
+    }
+}
+
 TEST(VisualManager, TheCoreLookDrawsAFaceFromItsKindStyleAndStorability)
 {
     CORXVisualManager look(TRUE);

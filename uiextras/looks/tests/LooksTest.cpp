@@ -8,6 +8,7 @@
 #include "ORXColorBar.h"
 #include "ORXGlobalData.h"
 #include "ORXOutlookBar.h"
+#include "ORXPopupMenu.h"
 #include "ORXPopupMenuBar.h"
 #include "ORXToolbarMenuButton.h"
 #include "ORXVisualManagerXP.h"
@@ -595,19 +596,50 @@ TEST(ThemedLook, WithoutAWindowThemeTheBaseMetricsAndShadowedHighlightsFromTheSt
     EXPECT_EQ(!look.HasWindowTheme(), look.IsShadowHighlightedImage());
 }
 
-TEST(ThemedLook, AGroupWithoutACaptionGetsTheHeadsEdge)
+TEST(ThemedLook, TheAreaDrawsItsBackgroundAndTheFrameTheHeadsEdgeOfAGroupWithoutACaption)
 {
     CRecordingThemeLook look;
     CTestSurface surface(100, 60);
-    look.OnDrawTasksGroupAreaBorder(surface.DC(), CRect(5, 10, 95, 50), FALSE, FALSE);
+    look.OnDrawTasksGroupAreaBorder(surface.DC(), CRect(5, 10, 95, 50), FALSE);
     ASSERT_EQ(1u, g_calls.size());
     EXPECT_EQ(5, g_calls[0].nPart) << "the normal group's background";
     g_calls.clear();
-    look.OnDrawTasksGroupAreaBorder(surface.DC(), CRect(5, 10, 95, 50), TRUE, TRUE);
-    ASSERT_EQ(2u, g_calls.size());
+    look.OnDrawTasksGroupAreaBorder(surface.DC(), CRect(5, 10, 95, 50), TRUE);
+    ASSERT_EQ(1u, g_calls.size());
     EXPECT_EQ(9, g_calls[0].nPart) << "the special group's background";
-    EXPECT_EQ(12, g_calls[1].nPart) << "the special group's head";
-    EXPECT_EQ(CRect(5, 10, 95, 11), g_calls[1].rect);
+    g_calls.clear();
+    // The frame draws only for a group without a caption: the head's edge along its top.
+    look.OnDrawTasksGroupFrame(surface.DC(), CRect(5, 10, 95, 50), TRUE, FALSE);
+    EXPECT_TRUE(g_calls.empty());
+    look.OnDrawTasksGroupFrame(surface.DC(), CRect(5, 10, 95, 50), TRUE, TRUE);
+    ASSERT_EQ(1u, g_calls.size());
+    EXPECT_EQ(12, g_calls[0].nPart) << "the special group's head";
+    EXPECT_EQ(CRect(5, 10, 95, 11), g_calls[0].rect);
+    g_calls.clear();
+    look.OnDrawTasksGroupFrame(surface.DC(), CRect(5, 10, 95, 50), FALSE, TRUE);
+    ASSERT_EQ(1u, g_calls.size());
+    EXPECT_EQ(8, g_calls[0].nPart) << "the normal group's head";
+    g_calls.clear();
+}
+
+TEST(ThemedLook, TasksPaneScrollButtonsReachUpByTheOffset)
+{
+    const COLORREF clrWhite = RGB(255, 255, 255);
+    CORXVisualManagerXP flat(TRUE);
+    CRecordingThemeLook themed;
+    CORXVisualManager* looks[] = {&flat, &themed};
+    const COLORREF fills[] = {globalData.clrWindow, globalData.clrBarFace};
+    for (int i = 0; i < 2; i++)
+    {
+        CTestSurface surface(40, 40, clrWhite);
+        looks[i]->OnDrawTasksPaneScrollButton(surface.DC(), CRect(10, 20, 30, 34), 5,
+                                              CORXMenuImages::IdArowUp, FALSE);
+        EXPECT_EQ(fills[i], surface.At(11, 15)) << i; // the offset's top row
+        EXPECT_EQ(clrWhite, surface.At(11, 14)) << i; // and no further
+        EXPECT_EQ(fills[i], surface.At(11, 33)) << i; // the bottom stays
+        EXPECT_EQ(clrWhite, surface.At(11, 34)) << i;
+    }
+    g_calls.clear();
 }
 
 TEST_F(LookColors, ThemedMenusTakeTheSystemMenuColourUnlessTheyKeepTheFlatLook)
@@ -622,4 +654,156 @@ TEST_F(LookColors, ThemedMenusTakeTheSystemMenuColourUnlessTheyKeepTheFlatLook)
     look.OnFillBarBackground(surface.DC(), &bar, CRect(0, 0, 120, 20), CRect());
     EXPECT_EQ(look.GetMenuBackgroundColor(), surface.At(100, 10));
     EXPECT_EQ(look.GetBarBackgroundColor(), surface.At(2, 10)) << "the image margin";
+}
+
+namespace
+{
+const COLORREF kShadowGround = RGB(200, 200, 200);
+
+// A shown frame of one grey, over which pop-up menus open with the shadow inside it.
+struct MenuShadow : ::testing::Test
+{
+    CPointerLock pointer;
+    CFrameWnd* pFrame = NULL;
+    CBrush brGround;
+    void SetUp() override
+    {
+        if (globalData.m_nBitsPerPixel <= 8)
+            GTEST_SKIP() << "no shadows at this colour depth";
+        ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+        CORXPopupMenu::SetAnimationType(CORXPopupMenu::NO_ANIMATION);
+        brGround.CreateSolidBrush(kShadowGround);
+        pFrame = new CFrameWnd;
+        LPCTSTR pszClass = AfxRegisterWndClass(0, NULL, (HBRUSH)brGround.GetSafeHandle());
+        // Above every other window, away from the corner where the other tests open theirs: the
+        // menu darkens what the screen shows under its shadow.
+        const CRect rect(CPoint(::GetSystemMetrics(SM_CXSCREEN) - 460, ::GetSystemMetrics(SM_CYSCREEN) - 360),
+                         CSize(400, 300));
+        ASSERT_TRUE(pFrame->Create(pszClass, _T("Shadow test"), WS_OVERLAPPEDWINDOW, rect, NULL, NULL,
+                                   WS_EX_TOPMOST));
+        pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+        pFrame->UpdateWindow();
+        PumpPending();
+    }
+    void TearDown() override
+    {
+        if (pFrame != NULL)
+            pFrame->DestroyWindow();
+        PumpPending();
+        CORXVisualManager::DestroyInstance();
+    }
+    CORXPopupMenu* Open()
+    {
+        // The screen under a closed menu's shadow comes back only when the frame paints again; the
+        // menu opens once the screen shows the frame's ground where it and its shadow go.
+        pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        CRect rectGround;
+        pFrame->GetClientRect(rectGround);
+        pFrame->ClientToScreen(rectGround);
+        for (int nTry = 0; nTry < 500 && !ScreenShowsGround(rectGround.TopLeft() + CSize(20, 20)); nTry++)
+        {
+            PumpPending();
+            ::Sleep(10);
+        }
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuA(hMenu, MF_STRING, 0xE130, "&First");
+        ::AppendMenuA(hMenu, MF_STRING, 0xE131, "&Second");
+        CRect rectFrame;
+        pFrame->GetClientRect(rectFrame);
+        pFrame->ClientToScreen(rectFrame);
+        CORXPopupMenu* pMenu = new CORXPopupMenu;
+        if (!pMenu->Create(pFrame, rectFrame.left + 20, rectFrame.top + 20, hMenu, FALSE, TRUE))
+            return NULL;
+        pMenu->UpdateWindow();
+        PumpPending();
+        return pMenu;
+    }
+    // Whether the screen shows the ground over the area a small menu and its shadow take.
+    static bool ScreenShowsGround(CPoint pt)
+    {
+        HDC hScreen = ::GetDC(NULL);
+        bool bGround = true;
+        for (int y = 0; y < 120 && bGround; y += 8)
+            for (int x = 0; x < 200 && bGround; x += 8)
+                bGround = ::GetPixel(hScreen, pt.x + x, pt.y + y) == kShadowGround;
+        ::ReleaseDC(NULL, hScreen);
+        return bGround;
+    }
+    // The menu's pixels across its right-hand shadow at half its height, and down its bottom
+    // shadow at half its width, from beside the menu outwards.
+    static void ShadowPixels(CORXPopupMenu* pMenu, std::vector<COLORREF>& side, std::vector<COLORREF>& bottom)
+    {
+        const int nDepth = pMenu->GetShadowDepth();
+        CRect rect;
+        pMenu->GetClientRect(rect);
+        CClientDC dc(pMenu);
+        for (int d = 0; d < nDepth; d++)
+        {
+            side.push_back(dc.GetPixel(rect.right - nDepth + d, rect.Height() / 2));
+            bottom.push_back(dc.GetPixel(rect.Width() / 2, rect.bottom - nDepth + d));
+        }
+    }
+    // The grey levels a shadow of this depth leaves on the ground, between the pop-up menu's
+    // limits: darkest beside the menu.
+    static std::vector<COLORREF> Expected(int nDepth)
+    {
+        std::vector<COLORREF> levels;
+        for (int d = 0; d < nDepth; d++)
+        {
+            const int nLevel = GetRValue(kShadowGround) * (65 + (100 - 65) / nDepth * d) / 100;
+            levels.push_back(RGB(nLevel, nLevel, nLevel));
+        }
+        return levels;
+    }
+};
+} // namespace
+
+TEST_F(MenuShadow, APopupMenusShadowIsDarkestBesideItUnderTheBaseLookAndTheFlatOne)
+{
+    for (int nLook = 0; nLook < 2; nLook++)
+    {
+        CORXVisualManager::DestroyInstance();
+        if (nLook == 1)
+            new CORXVisualManagerXP;
+        const int nDepth = nLook == 0 ? 6 : 4;
+        ASSERT_EQ(nDepth, CORXVisualManager::GetInstance()->GetMenuShadowDepth());
+        CORXPopupMenu* pMenu = Open();
+        ASSERT_TRUE(pMenu != NULL);
+        EXPECT_EQ(nDepth, pMenu->GetShadowDepth()) << nLook;
+        std::vector<COLORREF> side, bottom;
+        ShadowPixels(pMenu, side, bottom);
+        EXPECT_EQ(Expected(nDepth), side) << nLook;
+        EXPECT_EQ(Expected(nDepth), bottom) << nLook;
+        pMenu->DestroyWindow();
+        PumpPending();
+    }
+}
+
+TEST_F(MenuShadow, TheFlatLooksOpenMenuButtonCastsItsShadowDarkestBesideIt)
+{
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManagerXP* pLook = new CORXVisualManagerXP;
+    CORXPopupMenu* pMenu = Open();
+    ASSERT_TRUE(pMenu != NULL);
+    CORXToolbarMenuButton item;
+    item.SetPopupMenu(pMenu);
+    CTestSurface surface(80, 50, kShadowGround);
+    pLook->OnDrawButtonBorder(surface.DC(), &item, CRect(10, 10, 51, 31),
+                              CORXVisualManager::ButtonsIsHighlighted);
+    item.SetPopupMenu(NULL);
+    pMenu->DestroyWindow();
+    PumpPending();
+    // The frame is drawn on the rectangle less its last column and row; the shadow, 4 deep
+    // between the limits 100 and 75, lies right of it and below it.
+    std::vector<COLORREF> side, bottom;
+    for (int d = 0; d < 4; d++)
+    {
+        side.push_back(surface.At(50 + d, 20));
+        bottom.push_back(surface.At(30, 30 + d));
+    }
+    const std::vector<COLORREF> expected = {RGB(150, 150, 150), RGB(162, 162, 162), RGB(174, 174, 174),
+                                            RGB(186, 186, 186)};
+    EXPECT_EQ(expected, side);
+    EXPECT_EQ(expected, bottom);
+    EXPECT_EQ(kShadowGround, surface.At(54, 20));
 }

@@ -240,7 +240,7 @@ TEST_F(TabWnd, ScrolledTabsMoveByButtonsAndToTheActiveTab)
     EXPECT_EQ(tabs.GetScrollOffset(), 0);
 }
 
-TEST_F(TabWnd, ScrollButtonsLeaveTheFocusAndDrawNoFocusRectangle)
+TEST_F(TabWnd, ScrollButtonsTakeTheFocusAndShowItAsButtonsDo)
 {
     Create(CORXTabWnd::STYLE_3D_SCROLLED, 10, 200);
     CEdit edit;
@@ -259,17 +259,17 @@ TEST_F(TabWnd, ScrollButtonsLeaveTheFocusAndDrawNoFocusRectangle)
     const int nOffset = tabs.GetScrollOffset();
     ASSERT_TRUE(::IsWindowEnabled(tabs.ButtonLeft()));
 
-    // A click scrolls and the edit keeps the focus.
+    // A click scrolls, and the button takes the focus as any button does.
     CRect rectButton;
     ::GetClientRect(tabs.ButtonLeft(), rectButton);
     const LPARAM lAt = MAKELPARAM(rectButton.CenterPoint().x, rectButton.CenterPoint().y);
     ::SendMessage(tabs.ButtonLeft(), WM_LBUTTONDOWN, MK_LBUTTON, lAt);
     ::SendMessage(tabs.ButtonLeft(), WM_LBUTTONUP, 0, lAt);
     EXPECT_LT(tabs.GetScrollOffset(), nOffset);
-    EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+    EXPECT_EQ(tabs.ButtonLeft(), ::GetFocus());
     parent.ShowWindow(SW_HIDE);
 
-    // Drawn with or without the focus state, the button looks the same.
+    // Drawn with the focus state, the button shows the focus rectangle.
     CORXTabButton& button = tabs.RightButton();
     std::vector<COLORREF> faces[2];
     for (int i = 0; i < 2; i++)
@@ -286,7 +286,7 @@ TEST_F(TabWnd, ScrollButtonsLeaveTheFocusAndDrawNoFocusRectangle)
             for (int x = 0; x < 20; x++)
                 faces[i].push_back(surface.At(x, y));
     }
-    EXPECT_EQ(faces[0], faces[1]);
+    EXPECT_NE(faces[0], faces[1]);
 }
 
 TEST_F(TabWnd, ActivationShowsOnlyTheActiveWindowAndABadIndexChangesNothing)

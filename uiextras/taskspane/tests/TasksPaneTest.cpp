@@ -873,3 +873,47 @@ TEST_F(TasksPaneTest, ALinkWithoutACommandTurnsHotButRunsNothing)
     EXPECT_TRUE(m_pFrame->m_commands.empty());
     EXPECT_NE(m_pane.GetSafeHwnd(), ::GetCapture());
 }
+
+namespace
+{
+struct CFrameCall
+{
+    CRect rect;
+    BOOL bSpecial, bNoTitle;
+};
+std::vector<CFrameCall> g_frames;
+
+// A look that notes the group frames the pane asks it for.
+class CFrameRecordingLook : public CORXVisualManager
+{
+    DECLARE_DYNCREATE(CFrameRecordingLook)
+public:
+    void OnDrawTasksGroupFrame(CDC*, CRect rect, BOOL bSpecial, BOOL bNoTitle) override
+    {
+        g_frames.push_back({rect, bSpecial, bNoTitle});
+    }
+};
+IMPLEMENT_DYNCREATE(CFrameRecordingLook, CORXVisualManager)
+} // namespace
+
+TEST_F(TasksPaneTest, EachGroupAreaGetsItsFrameToldWhetherACaptionStandsAboveIt)
+{
+    ASSERT_TRUE(CreatePane());
+    const int gTitled = m_pane.AddGroup(_T("Clocks"), FALSE, TRUE);
+    m_pane.AddTask(gTitled, _T("Add a clock"), kFirstCmd);
+    const int gBare = m_pane.AddGroup(_T(""));
+    m_pane.AddTask(gBare, _T("Alarms"), kFirstCmd + 1);
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CFrameRecordingLook));
+    g_frames.clear();
+    m_pane.Paint(CRect(0, 0, 1, 1));
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CORXVisualManager));
+    ASSERT_EQ(2u, g_frames.size());
+    EXPECT_EQ(m_pane.GetTaskGroup(gTitled)->m_rectGroup, g_frames[0].rect);
+    EXPECT_TRUE(g_frames[0].bSpecial);
+    EXPECT_FALSE(g_frames[0].bNoTitle);
+    EXPECT_EQ(m_pane.GetTaskGroup(gBare)->m_rectGroup, g_frames[1].rect);
+    EXPECT_FALSE(g_frames[1].bSpecial);
+    EXPECT_TRUE(g_frames[1].bNoTitle);
+}
