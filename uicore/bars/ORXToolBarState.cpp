@@ -358,9 +358,9 @@ BOOL CORXToolBar::LoadParameters(LPCTSTR lpszProfileName)
     if (!reg.Open(ParametersKey(lpszProfileName)))
         return FALSE;
 
-    // Each value is read on its own and taken only when it was read: one missing or unreadable
-    // value leaves its setting as it was and costs the others nothing. A value that is not read
-    // is written back at exit as the setting stands, so a damaged one is replaced, never kept.
+    // Each value is read on its own: one missing or unreadable value costs the others nothing and
+    // leaves its setting as it was, but for the menu animation and the Look-2000 flag, which are
+    // none and off unless read. A value that is not read is written back at exit as the setting stands, so a damaged one is replaced, never kept.
     BOOL bAll = TRUE;
     auto ReadFlag = [&](LPCTSTR lpszName, BOOL& bFlag) {
         int iValue = 0;
@@ -374,15 +374,17 @@ BOOL CORXToolBar::LoadParameters(LPCTSTR lpszProfileName)
     BOOL bLargeIcons = m_bLargeIcons;
     ReadFlag(_T("LargeIcons"), bLargeIcons);
     DWORD dwAnimation = 0;
-    if (reg.Read(_T("MenuAnimation"), dwAnimation))
-        m_nMenuAnimation = CORXBarSettings::MenuAnimationFromStored(dwAnimation);
-    else
+    if (!reg.Read(_T("MenuAnimation"), dwAnimation))
+    {
+        dwAnimation = 0;
         bAll = FALSE;
+    }
+    m_nMenuAnimation = CORXBarSettings::MenuAnimationFromStored(dwAnimation);
     ReadFlag(_T("RecentlyUsedMenus"), m_bRecentlyUsedMenus);
     ReadFlag(_T("MenuShadows"), m_bMenuShadows);
     ReadFlag(_T("ShowAllMenusAfterDelay"), m_bShowAllMenusAfterDelay);
     CORXVisualManager* pLook = CORXVisualManager::GetInstance();
-    BOOL bLook2000 = pLook != NULL && pLook->IsLook2000();
+    BOOL bLook2000 = FALSE;
     ReadFlag(_T("Look2000"), bLook2000);
 
     // The counts are read whole or not at all: damaged counts start again from none.

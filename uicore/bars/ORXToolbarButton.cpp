@@ -202,15 +202,22 @@ void CORXToolbarButton::Serialize(CArchive& ar)
     if (ar.IsLoading())
     {
         int iImage = -1;
+        BOOL bText = FALSE;
+        BOOL bImage = TRUE;
         ar >> m_nID;
         ar >> m_nStyle;
         ar >> iImage;
         ar >> m_strText;
         ar >> m_bUserButton;
         ar >> m_bDragFromCollection;
-        ar >> m_bText;
-        ar >> m_bImage;
+        ar >> bText;
+        ar >> bImage;
         SetImage(iImage);
+        // The show flags come back as they were stored: a button whose picture is not one of its
+        // own (a palette's current command) has no image index, and SetImage turning it to text
+        // would make every load change what the next save writes.
+        m_bText = bText;
+        m_bImage = bImage;
     }
     else
     {
