@@ -10,6 +10,7 @@
 #include "ORXWorkspaceBase.h"
 
 #include <algorithm>
+#include <memory>
 
 int& CORXToolBar::m_nMenuAnimation = CORXBarSettings::s_nMenuAnimation;
 BOOL CORXToolBar::m_bRecentlyUsedMenus = TRUE;
@@ -26,9 +27,6 @@ void DeleteButtons(CObList& list)
     while (!list.IsEmpty())
         delete list.RemoveHead();
 }
-
-// The bar whose LoadState is reading its value right now: its Serialize is the whole record.
-const CORXToolBar* s_pLoadingRecord = NULL;
 
 BOOL IsAlwaysReset()
 {
@@ -61,9 +59,9 @@ CString CORXToolBar::GetStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 
 void CORXToolBar::Serialize(CArchive& ar)
 {
-    CControlBar::Serialize(ar);
     if (ar.IsStoring())
     {
+        CControlBar::Serialize(ar);
         // The chevron and the buttons a bar makes for itself are never stored.
         CObList list;
         for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL;)
@@ -81,30 +79,32 @@ void CORXToolBar::Serialize(CArchive& ar)
         return;
     }
 
-    // Everything is read before the bar changes: a damaged image throws and leaves the bar as it was.
-    CObList list;
-    CORXToolbarButton::ReadList(ar, list);
-    BOOL bTextLabels = FALSE;
-    CString strText;
-    try
-    {
-        ar >> bTextLabels;
-        ar >> strText;
-        // A bar's own record is its whole value: bytes after it mean a count inside was wrong.
-        if (s_pLoadingRecord == this)
-            CORXRegistry::CheckArchiveAtEnd(ar);
-    }
-    catch (CException*)
-    {
-        DeleteButtons(list);
-        throw;
-    }
+    std::unique_ptr<CORXToolBarRecord> pRecord(ReadStateRecord(ar));
+    ApplyStateRecord(*pRecord);
+}
 
+CORXToolBarRecord::~CORXToolBarRecord()
+{
+    DeleteButtons(m_lstButtons);
+}
+
+CORXToolBarRecord* CORXToolBar::ReadStateRecord(CArchive& ar)
+{
+    std::unique_ptr<CORXToolBarRecord> pRecord(new CORXToolBarRecord);
+    CControlBar::Serialize(ar);
+    CORXToolbarButton::ReadList(ar, pRecord->m_lstButtons);
+    ar >> pRecord->m_bTextLabels;
+    ar >> pRecord->m_strText;
+    return pRecord.release();
+}
+
+void CORXToolBar::ApplyStateRecord(CORXToolBarRecord& record)
+{
     CORXToolbarButton* pCustomizeCopy = m_pCustomizeBtn != NULL ? m_pCustomizeBtn->Clone() : NULL;
     RemoveAllButtons();
-    while (!list.IsEmpty())
+    while (!record.m_lstButtons.IsEmpty())
     {
-        CORXToolbarButton* pButton = (CORXToolbarButton*)list.RemoveHead();
+        CORXToolbarButton* pButton = (CORXToolbarButton*)record.m_lstButtons.RemoveHead();
         if (!IsCommandPermitted(pButton->m_nID))
         {
             delete pButton;
@@ -115,7 +115,7 @@ void CORXToolBar::Serialize(CArchive& ar)
         pButton->OnChangeParentWnd(this);
     }
     if (AllowChangeTextLabels())
-        m_bTextLabels = bTextLabels != FALSE;
+        m_bTextLabels = record.m_bTextLabels != FALSE;
     if (pCustomizeCopy != NULL)
     {
         m_Buttons.AddTail(pCustomizeCopy);
@@ -125,8 +125,8 @@ void CORXToolBar::Serialize(CArchive& ar)
     if (GetSafeHwnd() != NULL)
     {
         PlaceButtons();
-        if (!strText.IsEmpty())
-            SetWindowText(strText);
+        if (!record.m_strText.IsEmpty())
+            SetWindowText(record.m_strText);
     }
     RebuildAccelerationKeys();
 }
@@ -142,30 +142,29 @@ BOOL CORXToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     if (!reg.Read(_T("Buttons"), pData, nBytes))
         return FALSE;
 
-    BOOL bRead = FALSE;
+    // The record is read and found to be the whole value before the bar takes any of it: bytes
+    // after it mean a count inside was wrong.
+    std::unique_ptr<CORXToolBarRecord> pRecord;
     BOOL bDamaged = FALSE;
-    const CORXToolBar* pOuterRecord = s_pLoadingRecord;
-    s_pLoadingRecord = this;
     try
     {
         CMemFile file(pData, nBytes);
         CArchive ar(&file, CArchive::load, 4096);
-        Serialize(ar);
-        // A bar class with a record of its own is held to the same end.
+        pRecord.reset(ReadStateRecord(ar));
         CORXRegistry::CheckArchiveAtEnd(ar);
         ar.Close();
-        bRead = TRUE;
     }
     catch (CMemoryException* e)
     {
         e->Delete();
+        pRecord.reset();
     }
     catch (CException* e)
     {
         e->Delete();
+        pRecord.reset();
         bDamaged = TRUE;
     }
-    s_pLoadingRecord = pOuterRecord;
     delete[] pData;
 
     if (bDamaged)
@@ -175,8 +174,17 @@ BOOL CORXToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
             RestoreOriginalState();
         return FALSE;
     }
-    if (!bRead)
+    if (pRecord == NULL)
         return FALSE;
+    try
+    {
+        ApplyStateRecord(*pRecord);
+    }
+    catch (CMemoryException* e)
+    {
+        e->Delete();
+        return FALSE;
+    }
     if (IsAlwaysReset())
         LoadOriginalState(reg);
     AdjustLayout();
@@ -360,7 +368,8 @@ BOOL CORXToolBar::LoadParameters(LPCTSTR lpszProfileName)
 
     // Each value is read on its own: one missing or unreadable value costs the others nothing and
     // leaves its setting as it was, but for the menu animation and the Look-2000 flag, which are
-    // none and off unless read. A value that is not read is written back at exit as the setting stands, so a damaged one is replaced, never kept.
+    // none and off unless read. A value that is not read is written back at exit as the setting stands, so a
+    // damaged one is replaced, never kept.
     BOOL bAll = TRUE;
     auto ReadFlag = [&](LPCTSTR lpszName, BOOL& bFlag) {
         int iValue = 0;

@@ -55,7 +55,8 @@ BOOL IsWholeBitmapFile(LPCTSTR lpszPath)
         if (nColors == 0)
             nColors = 1u << nBits;
     }
-    const ULONGLONG nMasks = bih.biCompression == BI_BITFIELDS && bih.biSize == sizeof(bih) ? 3 * sizeof(DWORD) : 0;
+    const ULONGLONG nMasks =
+        bih.biCompression == BI_BITFIELDS && bih.biSize == sizeof(bih) ? 3 * sizeof(DWORD) : 0;
     const ULONGLONG nBeforePixels = (ULONGLONG)sizeof(bfh) + bih.biSize + nMasks + nColors * sizeof(RGBQUAD);
     if (nBeforePixels > bfh.bfOffBits)
         return FALSE;
