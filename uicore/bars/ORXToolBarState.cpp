@@ -331,6 +331,30 @@ BOOL CORXToolBar::MergeWithOriginalItems(const CObList& lstOrigButtons)
 
 namespace
 {
+// The counter has no copy of its own: its archive image, which it has just read, carries it over.
+BOOL CopyCommandUsage(CORXCommandUsage& from, CORXCommandUsage& to)
+{
+    try
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            from.Serialize(ar);
+            ar.Close();
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        to.Serialize(ar);
+        ar.Close();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
 CString ParametersKey(LPCTSTR lpszProfileName)
 {
     CString strKey;
@@ -396,12 +420,11 @@ BOOL CORXToolBar::LoadParameters(LPCTSTR lpszProfileName)
     BOOL bLook2000 = FALSE;
     ReadFlag(_T("Look2000"), bLook2000);
 
-    // The counts are read whole or not at all: damaged counts start again from none.
-    if (!reg.Read(_T("CommandsUsage"), (CObject&)ORXGetCommandUsage()))
-    {
-        ORXGetCommandUsage().Reset();
+    // The counts are read whole, and found to end with the value, before they replace the ones
+    // in use: a refused value leaves those as they were.
+    CORXCommandUsage usage;
+    if (!reg.Read(_T("CommandsUsage"), (CObject&)usage) || !CopyCommandUsage(usage, ORXGetCommandUsage()))
         bAll = FALSE;
-    }
 
     SetLargeIcons(bLargeIcons);
     if (pLook != NULL)

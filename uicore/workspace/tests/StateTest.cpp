@@ -704,14 +704,21 @@ TEST(CommandUsage, ImagesAreTakenWholeAndLargeCountsKeepTheirShare)
     EXPECT_TRUE(usage.IsFrequentlyUsed(5));
 }
 
-TEST_F(StateTest, EachParameterIsReadOnItsOwnAndDamagedCountsStartAgain)
+TEST_F(StateTest, EachParameterIsReadOnItsOwnAndRefusedCountsLeaveThoseInUse)
 {
     ORXGetCommandUsage().AddCmd(ID_DEMO_BOLD);
     ASSERT_TRUE(CORXToolBar::SaveParameters(m_pWorkspace->GetRegistrySectionPath()));
     EXPECT_TRUE(
         App().WriteProfileValue(kParamsKey, _T("CommandsUsage"), REG_BINARY, Dwords({9}) + Bytes{5, 0}));
     EXPECT_FALSE(CORXToolBar::LoadParameters(m_pWorkspace->GetRegistrySectionPath()));
-    EXPECT_EQ(0u, ORXGetCommandUsage().GetTotal());
+    EXPECT_EQ(1u, ORXGetCommandUsage().GetTotal());
+    // Sound counts with a byte after them are refused as well, before they are taken.
+    EXPECT_TRUE(App().WriteProfileValue(kParamsKey, _T("CommandsUsage"), REG_BINARY,
+                                        Dwords({2}) + Bytes{1, 0} + Dwords({ID_DEMO_OPEN, 2}) + Bytes{0}));
+    EXPECT_FALSE(CORXToolBar::LoadParameters(m_pWorkspace->GetRegistrySectionPath()));
+    EXPECT_EQ(1u, ORXGetCommandUsage().GetTotal());
+    EXPECT_EQ(0u, ORXGetCommandUsage().GetCount(ID_DEMO_OPEN));
+    ORXGetCommandUsage().Reset();
 
     // The user's values after an unreadable one, and the counts, are still taken; the unreadable
     // value leaves its setting as it was.
