@@ -821,12 +821,36 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
 
 CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
 {
+    return ReadObjectOf(pClassRefRequested, FALSE);
+}
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRefRequested)
+{
+    return ReadObjectOf(pClassRefRequested, TRUE);
+}
+
+DWORD CArchive::GetObjectMark() const
+{
+    return m_pMaps != NULL ? (DWORD)m_pMaps->load.size() : 1;
+}
+
+void CArchive::ForgetObjectsSince(DWORD nMark)
+{
+    if (m_pMaps == NULL)
+        return;
+    for (size_t i = nMark; i < m_pMaps->load.size(); i++)
+        if (!m_pMaps->load[i].bClass)
+            m_pMaps->load[i].p = NULL;
+}
+
+CObject* CArchive::ReadObjectOf(const CRuntimeClass* pClassRefRequested, BOOL bOwnedOnly)
+{
     UINT nSchema = 0;
     DWORD obTag = 0;
     CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &nSchema, &obTag);
     if (pClassRef == NULL)
     {
-        if (obTag >= m_pMaps->load.size() || m_pMaps->load[obTag].bClass)
+        if (bOwnedOnly || obTag >= m_pMaps->load.size() || m_pMaps->load[obTag].bClass)
             ThrowArchive(CArchiveException::badIndex);
         CObject* pOb = (CObject*)m_pMaps->load[obTag].p;
         if (pOb != NULL && pClassRefRequested != NULL && !pOb->IsKindOf(pClassRefRequested))
@@ -843,7 +867,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         AfxThrowMemoryException();
     // Entered before its data, so references to it from inside its own data resolve.
     NextMapIndex();
-    size_t nEntry = m_pMaps->load.size();
+    const DWORD nMark = GetObjectMark();
     m_pMaps->load.push_back({pOb, false, 0});
     UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
@@ -855,9 +879,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     catch (CException* e)
     {
         m_nReadDepth--;
-        // Nobody but this reader has the half-read object yet; a later reference to it finds
-        // nothing rather than freed memory.
-        m_pMaps->load[nEntry].p = NULL;
+        // Nobody but this reader has the half-read object yet, nor what it read into itself and
+        // frees with itself; a later reference to any of them finds nothing rather than freed memory.
+        ForgetObjectsSince(nMark);
         delete pOb;
         m_nObjectSchema = nSchemaSave;
         NameArchiveException(e);

@@ -56,6 +56,14 @@ public:
 
     // Objects
     CObject* ReadObject(const CRuntimeClass* pClass);
+    // Reads an object its caller alone will own: a null entry or a reference to an object read
+    // before (which has an owner already) is refused like a damaged one. Nested as deep as
+    // ReadObject allows, and counted with it.
+    CObject* ReadOwnedObject(const CRuntimeClass* pClass);
+    // A reader that refuses a value frees the objects it had read for it; forgetting them from the
+    // mark it took before makes a later reference to one of them find nothing, not freed memory.
+    DWORD GetObjectMark() const;
+    void ForgetObjectsSince(DWORD nMark);
     void WriteObject(const CObject* pOb);
     friend CArchive& AFXAPI operator<<(CArchive& ar, const CObject* pOb);
     friend CArchive& AFXAPI operator>>(CArchive& ar, CObject*& pOb);
@@ -126,6 +134,7 @@ protected:
     // Gives an archive exception that names no file this archive's file name.
     void NameArchiveException(CException* e) const;
     void FreeMaps();
+    CObject* ReadObjectOf(const CRuntimeClass* pClassRefRequested, BOOL bOwnedOnly);
     DWORD NextMapIndex();
 
     UINT m_nMode;

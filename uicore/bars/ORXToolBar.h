@@ -17,6 +17,20 @@ class CORXRegistry;
 class CORXToolBarDropTarget;
 class CORXToolbarDropSource;
 
+// A tool bar's stored record as read, before the bar takes it: it deletes what it still holds.
+class CORXToolBarRecord
+{
+public:
+    CORXToolBarRecord() {}
+    virtual ~CORXToolBarRecord();
+    CORXToolBarRecord(const CORXToolBarRecord&) = delete;
+    CORXToolBarRecord& operator=(const CORXToolBarRecord&) = delete;
+
+    CObList m_lstButtons;
+    BOOL m_bTextLabels = FALSE;
+    CString m_strText;
+};
+
 // Bitmap resource ids of a tool bar's image roles (0 = none).
 class CORXToolBarImageIds
 {
@@ -204,6 +218,12 @@ public:
     // Lays the buttons out in rows for a length and answers the bar's size for a docking mode; a
     // bar that arranges its items otherwise replaces it.
     virtual CSize WrapButtons(int nLength, DWORD dwMode);
+    // A stored record is read whole before the bar takes any of it, so that a reader can refuse a
+    // value with bytes left after the record and leave the bar as it was. ReadStateRecord throws
+    // on damage and changes nothing; ApplyStateRecord takes what the record holds. A bar with more
+    // in its record replaces both, with a record class of its own.
+    virtual CORXToolBarRecord* ReadStateRecord(CArchive& ar);
+    virtual void ApplyStateRecord(CORXToolBarRecord& record);
 
     // Attributes
 public:

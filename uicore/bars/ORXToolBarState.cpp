@@ -10,6 +10,7 @@
 #include "ORXWorkspaceBase.h"
 
 #include <algorithm>
+#include <memory>
 
 int& CORXToolBar::m_nMenuAnimation = CORXBarSettings::s_nMenuAnimation;
 BOOL CORXToolBar::m_bRecentlyUsedMenus = TRUE;
@@ -25,9 +26,6 @@ void DeleteButtons(CObList& list)
     while (!list.IsEmpty())
         delete list.RemoveHead();
 }
-
-// The bar whose LoadState is reading its value right now: its Serialize is the whole record.
-const CORXToolBar* s_pLoadingRecord = NULL;
 
 BOOL IsAlwaysReset()
 {
@@ -60,9 +58,9 @@ CString CORXToolBar::GetStateKey(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 
 void CORXToolBar::Serialize(CArchive& ar)
 {
-    CControlBar::Serialize(ar);
     if (ar.IsStoring())
     {
+        CControlBar::Serialize(ar);
         // The chevron and the buttons a bar makes for itself are never stored.
         CObList list;
         for (POSITION pos = m_Buttons.GetHeadPosition(); pos != NULL;)
@@ -80,30 +78,32 @@ void CORXToolBar::Serialize(CArchive& ar)
         return;
     }
 
-    // Everything is read before the bar changes: a damaged image throws and leaves the bar as it was.
-    CObList list;
-    CORXToolbarButton::ReadList(ar, list);
-    BOOL bTextLabels = FALSE;
-    CString strText;
-    try
-    {
-        ar >> bTextLabels;
-        ar >> strText;
-        // A bar's own record is its whole value: bytes after it mean a count inside was wrong.
-        if (s_pLoadingRecord == this)
-            CORXRegistry::CheckArchiveAtEnd(ar);
-    }
-    catch (CException*)
-    {
-        DeleteButtons(list);
-        throw;
-    }
+    std::unique_ptr<CORXToolBarRecord> pRecord(ReadStateRecord(ar));
+    ApplyStateRecord(*pRecord);
+}
 
+CORXToolBarRecord::~CORXToolBarRecord()
+{
+    DeleteButtons(m_lstButtons);
+}
+
+CORXToolBarRecord* CORXToolBar::ReadStateRecord(CArchive& ar)
+{
+    std::unique_ptr<CORXToolBarRecord> pRecord(new CORXToolBarRecord);
+    CControlBar::Serialize(ar);
+    CORXToolbarButton::ReadList(ar, pRecord->m_lstButtons);
+    ar >> pRecord->m_bTextLabels;
+    ar >> pRecord->m_strText;
+    return pRecord.release();
+}
+
+void CORXToolBar::ApplyStateRecord(CORXToolBarRecord& record)
+{
     CORXToolbarButton* pCustomizeCopy = m_pCustomizeBtn != NULL ? m_pCustomizeBtn->Clone() : NULL;
     RemoveAllButtons();
-    while (!list.IsEmpty())
+    while (!record.m_lstButtons.IsEmpty())
     {
-        CORXToolbarButton* pButton = (CORXToolbarButton*)list.RemoveHead();
+        CORXToolbarButton* pButton = (CORXToolbarButton*)record.m_lstButtons.RemoveHead();
         if (!IsCommandPermitted(pButton->m_nID))
         {
             delete pButton;
@@ -114,7 +114,7 @@ void CORXToolBar::Serialize(CArchive& ar)
         pButton->OnChangeParentWnd(this);
     }
     if (AllowChangeTextLabels())
-        m_bTextLabels = bTextLabels != FALSE;
+        m_bTextLabels = record.m_bTextLabels != FALSE;
     if (pCustomizeCopy != NULL)
     {
         m_Buttons.AddTail(pCustomizeCopy);
@@ -124,8 +124,8 @@ void CORXToolBar::Serialize(CArchive& ar)
     if (GetSafeHwnd() != NULL)
     {
         PlaceButtons();
-        if (!strText.IsEmpty())
-            SetWindowText(strText);
+        if (!record.m_strText.IsEmpty())
+            SetWindowText(record.m_strText);
     }
     RebuildAccelerationKeys();
 }
@@ -141,30 +141,29 @@ BOOL CORXToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     if (!reg.Read(_T("Buttons"), pData, nBytes))
         return FALSE;
 
-    BOOL bRead = FALSE;
+    // The record is read and found to be the whole value before the bar takes any of it: bytes
+    // after it mean a count inside was wrong.
+    std::unique_ptr<CORXToolBarRecord> pRecord;
     BOOL bDamaged = FALSE;
-    const CORXToolBar* pOuterRecord = s_pLoadingRecord;
-    s_pLoadingRecord = this;
     try
     {
         CMemFile file(pData, nBytes);
         CArchive ar(&file, CArchive::load, 4096);
-        Serialize(ar);
-        // A bar class with a record of its own is held to the same end.
+        pRecord.reset(ReadStateRecord(ar));
         CORXRegistry::CheckArchiveAtEnd(ar);
         ar.Close();
-        bRead = TRUE;
     }
     catch (CMemoryException* e)
     {
         e->Delete();
+        pRecord.reset();
     }
     catch (CException* e)
     {
         e->Delete();
+        pRecord.reset();
         bDamaged = TRUE;
     }
-    s_pLoadingRecord = pOuterRecord;
     delete[] pData;
 
     if (bDamaged)
@@ -174,8 +173,17 @@ BOOL CORXToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
             RestoreOriginalState();
         return FALSE;
     }
-    if (!bRead)
+    if (pRecord == NULL)
         return FALSE;
+    try
+    {
+        ApplyStateRecord(*pRecord);
+    }
+    catch (CMemoryException* e)
+    {
+        e->Delete();
+        return FALSE;
+    }
     if (IsAlwaysReset())
         LoadOriginalState(reg);
     AdjustLayout();
@@ -322,6 +330,30 @@ BOOL CORXToolBar::MergeWithOriginalItems(const CObList& lstOrigButtons)
 
 namespace
 {
+// The counter has no copy of its own: its archive image, which it has just read, carries it over.
+BOOL CopyCommandUsage(CORXCommandUsage& from, CORXCommandUsage& to)
+{
+    try
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            from.Serialize(ar);
+            ar.Close();
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        to.Serialize(ar);
+        ar.Close();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
 CString ParametersKey(LPCTSTR lpszProfileName)
 {
     CString strKey;
@@ -357,9 +389,10 @@ BOOL CORXToolBar::LoadParameters(LPCTSTR lpszProfileName)
     if (!reg.Open(ParametersKey(lpszProfileName)))
         return FALSE;
 
-    // Each value is read on its own and taken only when it was read: one missing or unreadable
-    // value leaves its setting as it was and costs the others nothing. A value that is not read
-    // is written back at exit as the setting stands, so a damaged one is replaced, never kept.
+    // Each value is read on its own: one missing or unreadable value costs the others nothing and
+    // leaves its setting as it was, but for the menu animation and the Look-2000 flag, which are
+    // none and off unless read. A value that is not read is written back at exit as the setting stands, so a
+    // damaged one is replaced, never kept.
     BOOL bAll = TRUE;
     auto ReadFlag = [&](LPCTSTR lpszName, BOOL& bFlag) {
         int iValue = 0;
@@ -373,23 +406,24 @@ BOOL CORXToolBar::LoadParameters(LPCTSTR lpszProfileName)
     BOOL bLargeIcons = m_bLargeIcons;
     ReadFlag(_T("LargeIcons"), bLargeIcons);
     DWORD dwAnimation = 0;
-    if (reg.Read(_T("MenuAnimation"), dwAnimation))
-        m_nMenuAnimation = CORXBarSettings::MenuAnimationFromStored(dwAnimation);
-    else
+    if (!reg.Read(_T("MenuAnimation"), dwAnimation))
+    {
+        dwAnimation = 0;
         bAll = FALSE;
+    }
+    m_nMenuAnimation = CORXBarSettings::MenuAnimationFromStored(dwAnimation);
     ReadFlag(_T("RecentlyUsedMenus"), m_bRecentlyUsedMenus);
     ReadFlag(_T("MenuShadows"), m_bMenuShadows);
     ReadFlag(_T("ShowAllMenusAfterDelay"), m_bShowAllMenusAfterDelay);
     CORXVisualManager* pLook = CORXVisualManager::GetInstance();
-    BOOL bLook2000 = pLook != NULL && pLook->IsLook2000();
+    BOOL bLook2000 = FALSE;
     ReadFlag(_T("Look2000"), bLook2000);
 
-    // The counts are read whole or not at all: damaged counts start again from none.
-    if (!reg.Read(_T("CommandsUsage"), (CObject&)ORXGetCommandUsage()))
-    {
-        ORXGetCommandUsage().Reset();
+    // The counts are read whole, and found to end with the value, before they replace the ones
+    // in use: a refused value leaves those as they were.
+    CORXCommandUsage usage;
+    if (!reg.Read(_T("CommandsUsage"), (CObject&)usage) || !CopyCommandUsage(usage, ORXGetCommandUsage()))
         bAll = FALSE;
-    }
 
     SetLargeIcons(bLargeIcons);
     if (pLook != NULL)

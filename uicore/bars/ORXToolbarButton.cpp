@@ -202,15 +202,22 @@ void CORXToolbarButton::Serialize(CArchive& ar)
     if (ar.IsLoading())
     {
         int iImage = -1;
+        BOOL bText = FALSE;
+        BOOL bImage = TRUE;
         ar >> m_nID;
         ar >> m_nStyle;
         ar >> iImage;
         ar >> m_strText;
         ar >> m_bUserButton;
         ar >> m_bDragFromCollection;
-        ar >> m_bText;
-        ar >> m_bImage;
+        ar >> bText;
+        ar >> bImage;
         SetImage(iImage);
+        // The show flags come back as they were stored: a button whose picture is not one of its
+        // own (a palette's current command) has no image index, and SetImage turning it to text
+        // would make every load change what the next save writes.
+        m_bText = bText;
+        m_bImage = bImage;
     }
     else
     {
@@ -225,71 +232,33 @@ void CORXToolbarButton::Serialize(CArchive& ar)
     }
 }
 
-namespace
-{
-// How many button lists are being read inside each other right now.
-int s_nListDepth = 0;
-
-struct CListDepth
-{
-    CListDepth()
-    {
-        if (s_nListDepth >= CORXToolbarButton::kMaxListDepth)
-            AfxThrowArchiveException(CArchiveException::badIndex, NULL);
-        s_nListDepth++;
-    }
-    ~CListDepth() { s_nListDepth--; }
-};
-} // namespace
-
 void CORXToolbarButton::ReadList(CArchive& ar, CObList& list)
 {
+    const DWORD nMark = ar.GetObjectMark();
     try
     {
-        CListDepth depth;
         DWORD nCount = ar.ReadCount();
         // Every entry takes at least its two-byte tag: a count beyond that cannot be sound.
         ar.CheckAvailable((ULONGLONG)nCount * 2);
         for (DWORD i = 0; i < nCount; i++)
         {
-            // The class is read here rather than through ReadObject: a reference to an object
-            // read before would hand out a button that another list (or this very menu) already
-            // owns, and a null tag would leave a hole that opening the menu falls into.
-            UINT nSchema = 0;
-            DWORD dwTag = 0;
-            CRuntimeClass* pClass = ar.ReadClass(RUNTIME_CLASS(CORXToolbarButton), &nSchema, &dwTag);
-            if (pClass == NULL)
-                AfxThrowArchiveException(CArchiveException::badIndex, NULL);
-            CObject* pObj = pClass->CreateObject();
-            if (pObj == NULL)
-                AfxThrowMemoryException();
-            if (!pObj->IsKindOf(RUNTIME_CLASS(CORXToolbarButton)))
-            {
-                delete pObj;
-                AfxThrowArchiveException(CArchiveException::badClass, NULL);
-            }
-            // Keeps the archive's numbering of objects in step with the writer's.
-            ar.MapObject(pObj);
-            UINT nSchemaSave = ar.m_nObjectSchema;
-            ar.SetObjectSchema(nSchema);
+            CObject* pObj = ar.ReadOwnedObject(RUNTIME_CLASS(CORXToolbarButton));
             try
             {
-                pObj->Serialize(ar);
+                list.AddTail(pObj);
             }
             catch (CException*)
             {
-                ar.SetObjectSchema(nSchemaSave);
                 delete pObj;
                 throw;
             }
-            ar.SetObjectSchema(nSchemaSave);
-            list.AddTail(pObj);
         }
     }
     catch (CException*)
     {
         while (!list.IsEmpty())
             delete list.RemoveHead();
+        ar.ForgetObjectsSince(nMark);
         throw;
     }
 }

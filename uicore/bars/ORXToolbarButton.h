@@ -120,12 +120,9 @@ public:
     // list, for a bar and for every sub-menu inside it. Every entry must be a button made afresh
     // from its own record: a null entry, an object of another class, and a reference to an object
     // read before (an item twice, or a menu holding itself) are damage, as are sub-menus nested
-    // deeper than kMaxListDepth. Damage raises an archive exception and leaves the list empty.
+    // deeper than the archive reads objects. Damage raises an archive exception and leaves the
+    // list empty, with nothing it had read left for a later reference to find.
     static void ReadList(CArchive& ar, CObList& list);
-    enum
-    {
-        kMaxListDepth = 32
-    };
 
     // Fields, in the order of the class's published layout
 public:

@@ -37,11 +37,28 @@ BOOL IsWholeBitmapFile(LPCTSTR lpszPath)
     ::CloseHandle(hFile);
     if (!bRead || dwSize == INVALID_FILE_SIZE || bfh.bfType != 0x4D42 || bih.biSize < sizeof(bih) ||
         bih.biPlanes != 1 || bih.biWidth <= 0 || bih.biHeight == 0 || bih.biWidth > 32767 ||
-        bih.biHeight > 32767 || bih.biHeight < -32767 || bfh.bfOffBits < sizeof(bfh) + bih.biSize ||
-        bfh.bfOffBits > dwSize)
+        bih.biHeight > 32767 || bih.biHeight < -32767 || bfh.bfOffBits > dwSize)
         return FALSE;
     const WORD nBits = bih.biBitCount;
     if (nBits != 1 && nBits != 4 && nBits != 8 && nBits != 16 && nBits != 24 && nBits != 32)
+        return FALSE;
+    if (bih.biCompression == BI_BITFIELDS && nBits != 16 && nBits != 32)
+        return FALSE;
+    // The header, the three colour masks an old header is followed by, and the colour table all
+    // lie before the pixels: the loader reads them wherever the pixels start. Counted in 64 bits,
+    // as a header size near 4 GB would wrap a 32-bit sum to a small one.
+    ULONGLONG nColors = bih.biClrUsed;
+    if (nBits <= 8)
+    {
+        if (nColors > (1u << nBits))
+            return FALSE;
+        if (nColors == 0)
+            nColors = 1u << nBits;
+    }
+    const ULONGLONG nMasks =
+        bih.biCompression == BI_BITFIELDS && bih.biSize == sizeof(bih) ? 3 * sizeof(DWORD) : 0;
+    const ULONGLONG nBeforePixels = (ULONGLONG)sizeof(bfh) + bih.biSize + nMasks + nColors * sizeof(RGBQUAD);
+    if (nBeforePixels > bfh.bfOffBits)
         return FALSE;
     // Compressed rows have no fixed length; plain rows all have theirs.
     if (bih.biCompression != BI_RGB && bih.biCompression != BI_BITFIELDS)
@@ -437,7 +454,11 @@ BOOL CORXToolbarImageList::Save(LPCTSTR lpszBmpFileName)
 
 void CORXToolbarImageList::CopyTo(CORXToolbarImageList& imageList)
 {
-    imageList.Clear();
+    // A view of another list owns nothing of it and lets go of it; a list of its own is cleared.
+    if (imageList.m_bIsShared)
+        imageList.m_hbmImageWell = NULL;
+    else
+        imageList.Clear();
     imageList.m_bIsShared = TRUE;
     imageList.m_bReadOnly = TRUE;
     imageList.m_sizeImage = m_sizeImage;
@@ -450,13 +471,9 @@ void CORXToolbarImageList::CopyTo(CORXToolbarImageList& imageList)
 
 void CORXToolbarImageList::Clear()
 {
+    // A view of another list changes nothing of it.
     if (m_bIsShared)
-    {
-        // A shared view owns nothing; clearing it only lets go of the other list's well.
-        m_hbmImageWell = NULL;
-        m_bIsShared = FALSE;
-        m_bReadOnly = FALSE;
-    }
+        return;
     if (m_hbmImageWell != NULL)
         ::DeleteObject(m_hbmImageWell);
     m_hbmImageWell = NULL;
@@ -881,12 +898,9 @@ BOOL CORXToolbarImageList::Draw(CDC* pDCIn, int xIn, int yIn, int iImage, BOOL b
             ::BitBlt(hDC, x + 1, y + 1, m_sizeImage.cx + 2, m_sizeImage.cy + 2, s_hDCMono, 0, 0, ROP_PSDPxax);
             ::SelectObject(hDC, hOld);
         }
-        HBRUSH hbrShadow = bShadow ? ::CreateSolidBrush(m_clrImageShadow) : NULL;
-        HGDIOBJ hOld = ::SelectObject(hDC, hbrShadow != NULL ? hbrShadow : globalData.hbrBtnShadow);
+        HGDIOBJ hOld = ::SelectObject(hDC, globalData.hbrBtnShadow);
         ::BitBlt(hDC, x, y, m_sizeImage.cx + 2, m_sizeImage.cy + 2, s_hDCMono, 0, 0, ROP_PSDPxax);
         ::SelectObject(hDC, hOld);
-        if (hbrShadow != NULL)
-            ::DeleteObject(hbrShadow);
         ::SetTextColor(hDC, clrOldText);
         ::SetBkColor(hDC, clrOldBk);
     }

@@ -5,6 +5,8 @@
 #include <afxpriv.h>
 #include <math.h>
 
+#include <memory>
+
 #include "ORXColorDialog.h"
 #include "ORXColorMenuButton.h"
 #include "ORXExtrasHooks.h"
@@ -30,8 +32,6 @@ const int kMinCell = 1;
 const int kMaxStoredColors = 4096;
 // Columns and rows: -1 or 0 lets the bar choose; a grid never needs more than there are colours.
 const int kMinStoredGrid = -1;
-// The bar whose own stored record is being read: only then must the record end with its value.
-const CORXColorBar* s_pLoadingRecord = NULL;
 
 BOOL IsStoredFlag(BOOL b)
 {
@@ -922,14 +922,23 @@ void CORXColorBar::DoPaint(CDC* pDC)
 /////////////////////////////////////////////////////////////////////////////
 // Storing
 
-BOOL CORXColorBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
+namespace
 {
-    const CORXColorBar* pOuterRecord = s_pLoadingRecord;
-    s_pLoadingRecord = this;
-    BOOL bLoaded = CORXPopupMenuBar::LoadState(lpszProfileName, nIndex, uiID);
-    s_pLoadingRecord = pOuterRecord;
-    return bLoaded;
-}
+// The bar's whole stored record as read, before the bar takes it.
+class CColorBarRecord : public CORXToolBarRecord
+{
+public:
+    int m_nColumns = 0;
+    int m_nRowsHorz = 0;
+    int m_nColumnsVert = 0;
+    DWORD m_dwAutomatic = 0;
+    CString m_strAutoColor, m_strOtherColor, m_strDocColors;
+    BOOL m_bIsTearOff = FALSE;
+    UINT m_nCommandID = 0;
+    BOOL m_bStdColorDlg = FALSE;
+    CArray<COLORREF, COLORREF> m_colors;
+};
+} // namespace
 
 void CORXColorBar::Serialize(CArchive& ar)
 {
@@ -937,55 +946,60 @@ void CORXColorBar::Serialize(CArchive& ar)
     {
         // Nothing is taken before the whole record is read and checked: a torn-off bar has no
         // resource to start afresh from, so a refused record must leave it exactly as it was.
-        int nColumns = 0, nRowsHorz = 0, nColumnsVert = 0;
-        DWORD dwAutomatic = 0;
-        ar >> nColumns >> nRowsHorz >> nColumnsVert >> dwAutomatic;
-        CString strAutoColor, strOtherColor, strDocColors;
-        ar >> strAutoColor >> strOtherColor >> strDocColors;
-        BOOL bIsTearOff = FALSE, bStdColorDlg = FALSE;
-        UINT nCommandID = 0;
-        ar >> bIsTearOff >> nCommandID >> bStdColorDlg;
-        int nCount = 0;
-        ar >> nCount;
-        // The count is checked before anything is allocated for it.
-        if (!IsStoredGrid(nColumns) || !IsStoredGrid(nRowsHorz) || !IsStoredGrid(nColumnsVert) ||
-            !IsStoredFlag(bIsTearOff) || !IsStoredFlag(bStdColorDlg) || nCommandID > 0xFFFF || nCount < 0 ||
-            nCount > kMaxStoredColors)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        CArray<COLORREF, COLORREF> colors;
-        colors.SetSize(nCount);
-        for (int i = 0; i < nCount; i++)
-        {
-            DWORD dwColor = 0;
-            ar >> dwColor;
-            colors[i] = dwColor;
-        }
-        if (s_pLoadingRecord == this)
-            CORXRegistry::CheckArchiveAtEnd(ar);
+        std::unique_ptr<CORXToolBarRecord> pRecord(ReadStateRecord(ar));
+        ApplyStateRecord(*pRecord);
+        return;
+    }
+    ar << m_nNumColumns << m_nNumRowsHorz << m_nNumColumnsVert << (DWORD)m_ColorAutomatic;
+    ar << m_strAutoColor << m_strOtherColor << m_strDocColors;
+    ar << m_bIsTearOff << m_nCommandID << m_bStdColorDlg;
+    ar << (int)m_colors.GetSize();
+    for (int i = 0; i < m_colors.GetSize(); i++)
+        ar << (DWORD)m_colors[i];
+}
 
-        m_nNumColumns = nColumns;
-        m_nNumRowsHorz = nRowsHorz;
-        m_nNumColumnsVert = nColumnsVert;
-        m_ColorAutomatic = dwAutomatic;
-        m_strAutoColor = strAutoColor;
-        m_strOtherColor = strOtherColor;
-        m_strDocColors = strDocColors;
-        m_bIsTearOff = bIsTearOff;
-        m_nCommandID = nCommandID;
-        m_bStdColorDlg = bStdColorDlg;
-        m_colors.Copy(colors);
-        Rebuild();
-        PlaceButtons();
-    }
-    else
+CORXToolBarRecord* CORXColorBar::ReadStateRecord(CArchive& ar)
+{
+    std::unique_ptr<CColorBarRecord> pRecord(new CColorBarRecord);
+    CColorBarRecord& r = *pRecord;
+    ar >> r.m_nColumns >> r.m_nRowsHorz >> r.m_nColumnsVert >> r.m_dwAutomatic;
+    ar >> r.m_strAutoColor >> r.m_strOtherColor >> r.m_strDocColors;
+    ar >> r.m_bIsTearOff >> r.m_nCommandID >> r.m_bStdColorDlg;
+    int nCount = 0;
+    ar >> nCount;
+    // The count is checked before anything is allocated for it.
+    if (!IsStoredGrid(r.m_nColumns) || !IsStoredGrid(r.m_nRowsHorz) || !IsStoredGrid(r.m_nColumnsVert) ||
+        !IsStoredFlag(r.m_bIsTearOff) || !IsStoredFlag(r.m_bStdColorDlg) || r.m_nCommandID > 0xFFFF ||
+        nCount < 0 || nCount > kMaxStoredColors)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    r.m_colors.SetSize(nCount);
+    for (int i = 0; i < nCount; i++)
     {
-        ar << m_nNumColumns << m_nNumRowsHorz << m_nNumColumnsVert << (DWORD)m_ColorAutomatic;
-        ar << m_strAutoColor << m_strOtherColor << m_strDocColors;
-        ar << m_bIsTearOff << m_nCommandID << m_bStdColorDlg;
-        ar << (int)m_colors.GetSize();
-        for (int i = 0; i < m_colors.GetSize(); i++)
-            ar << (DWORD)m_colors[i];
+        DWORD dwColor = 0;
+        ar >> dwColor;
+        r.m_colors[i] = dwColor;
     }
+    return pRecord.release();
+}
+
+void CORXColorBar::ApplyStateRecord(CORXToolBarRecord& record)
+{
+    CColorBarRecord* pRecord = dynamic_cast<CColorBarRecord*>(&record);
+    if (pRecord == NULL)
+        return; // not a record of this bar: nothing of it fits
+    m_nNumColumns = pRecord->m_nColumns;
+    m_nNumRowsHorz = pRecord->m_nRowsHorz;
+    m_nNumColumnsVert = pRecord->m_nColumnsVert;
+    m_ColorAutomatic = pRecord->m_dwAutomatic;
+    m_strAutoColor = pRecord->m_strAutoColor;
+    m_strOtherColor = pRecord->m_strOtherColor;
+    m_strDocColors = pRecord->m_strDocColors;
+    m_bIsTearOff = pRecord->m_bIsTearOff;
+    m_nCommandID = pRecord->m_nCommandID;
+    m_bStdColorDlg = pRecord->m_bStdColorDlg;
+    m_colors.Copy(pRecord->m_colors);
+    Rebuild();
+    PlaceButtons();
 }
 
 /////////////////////////////////////////////////////////////////////////////

@@ -96,7 +96,8 @@ public:
     // Overrides
 public:
     virtual void Serialize(CArchive& ar);
-    BOOL LoadState(LPCTSTR lpszProfileName = NULL, int nIndex = -1, UINT uiID = (UINT)-1) override;
+    CORXToolBarRecord* ReadStateRecord(CArchive& ar) override;
+    void ApplyStateRecord(CORXToolBarRecord& record) override;
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
     virtual void DoPaint(CDC* pDC);

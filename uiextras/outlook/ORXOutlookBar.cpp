@@ -9,6 +9,7 @@
 #include "ORXWorkspaceBase.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace
@@ -1220,21 +1221,51 @@ void CORXOutlookBar::Serialize(CArchive& ar)
         return;
     }
 
-    // The whole record, the tool bar's buttons included, is read and checked before the bar
-    // changes: a wrong count shifts every later field, and a record that is taken in part would
-    // leave the shortcuts without their pages.
-    CObList buttons;
-    CObList pages;
-    CString strName;
-    int iActive = -1;
-    if (!ReadRecordOfUnknownVersion(ar, buttons, pages, strName, iActive))
-        ReadRecord(ar, buttons, pages, strName, iActive);
+    // The tool bar reads the record whole through the bar's own record, then takes it.
+    CORXToolBar::Serialize(ar);
+}
+
+namespace
+{
+// The bar's record beside the tool bar's: its pages (deleted with the record unless taken) and the
+// active page.
+class COutlookBarRecord : public CORXToolBarRecord
+{
+public:
+    virtual ~COutlookBarRecord()
+    {
+        while (!m_lstPages.IsEmpty())
+            delete m_lstPages.RemoveHead();
+    }
+    CObList m_lstPages;
+    int m_iActivePageID = -1;
+};
+} // namespace
+
+// The whole record, the tool bar's buttons included, is read and checked before the bar changes:
+// a wrong count shifts every later field, and a record that is taken in part would leave the
+// shortcuts without their pages.
+CORXToolBarRecord* CORXOutlookBar::ReadStateRecord(CArchive& ar)
+{
+    std::unique_ptr<COutlookBarRecord> pRecord(new COutlookBarRecord);
+    if (!ReadRecordOfUnknownVersion(ar, pRecord->m_lstButtons, pRecord->m_lstPages, pRecord->m_strText,
+                                    pRecord->m_iActivePageID))
+        ReadRecord(ar, pRecord->m_lstButtons, pRecord->m_lstPages, pRecord->m_strText,
+                   pRecord->m_iActivePageID);
+    return pRecord.release();
+}
+
+void CORXOutlookBar::ApplyStateRecord(CORXToolBarRecord& record)
+{
+    COutlookBarRecord* pRecord = dynamic_cast<COutlookBarRecord*>(&record);
+    if (pRecord == NULL)
+        return; // not a record of this bar: nothing of it fits
 
     CORXToolbarButton* pCustomizeCopy = m_pCustomizeBtn != NULL ? m_pCustomizeBtn->Clone() : NULL;
     RemoveAllButtons();
-    while (!buttons.IsEmpty())
+    while (!pRecord->m_lstButtons.IsEmpty())
     {
-        CORXToolbarButton* pButton = (CORXToolbarButton*)buttons.RemoveHead();
+        CORXToolbarButton* pButton = (CORXToolbarButton*)pRecord->m_lstButtons.RemoveHead();
         if (!IsCommandPermitted(pButton->m_nID))
         {
             delete pButton;
@@ -1250,19 +1281,19 @@ void CORXOutlookBar::Serialize(CArchive& ar)
         pCustomizeCopy->OnChangeParentWnd(this);
         m_pCustomizeBtn = pCustomizeCopy;
     }
-    if (GetSafeHwnd() != NULL && !strName.IsEmpty())
-        SetWindowText(strName);
+    if (GetSafeHwnd() != NULL && !pRecord->m_strText.IsEmpty())
+        SetWindowText(pRecord->m_strText);
     RebuildAccelerationKeys();
 
     DeletePages();
-    while (!pages.IsEmpty())
+    while (!pRecord->m_lstPages.IsEmpty())
     {
-        CORXOutlookBarPage* pPage = (CORXOutlookBarPage*)pages.RemoveHead();
+        CORXOutlookBarPage* pPage = (CORXOutlookBarPage*)pRecord->m_lstPages.RemoveHead();
         CreatePageButton(pPage);
         m_lstPages.AddTail(pPage);
     }
     m_nPageButtonsShown = GetPageCount();
-    m_iActivePageID = iActive;
+    m_iActivePageID = pRecord->m_iActivePageID;
     m_iFirstVisible = 0;
     if (GetSafeHwnd() != NULL)
         PlaceButtons();

@@ -184,6 +184,8 @@ public:
     virtual BOOL FillOwnBackground(CDC* pDC, CRect rect);
     virtual BOOL IsButtonExtraSizeAvailable() const { return FALSE; }
     virtual BOOL AllowChangeTextLabels() const { return FALSE; }
+    virtual CORXToolBarRecord* ReadStateRecord(CArchive& ar);
+    virtual void ApplyStateRecord(CORXToolBarRecord& record);
 
     // Implementation
 protected:

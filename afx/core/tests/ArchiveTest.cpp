@@ -190,6 +190,26 @@ TEST(Archive, ObjectsNestedWithoutEndAreRefused)
     EXPECT_EQ(CArchiveException::badIndex, LoadCause(nested(30000), load));
 }
 
+TEST(Archive, AnOwnedObjectIsNeverNullNorOneReadBefore)
+{
+    const Bytes array = Image("FF FF 00 00 08 00 'CObArray' 00 00");
+    CObject* pFirst = NULL;
+    CObject* pOwned = NULL;
+    EXPECT_EQ(-1,
+              LoadCause(array, [&](CArchive& ar) { pOwned = ar.ReadOwnedObject(RUNTIME_CLASS(CObArray)); }));
+    EXPECT_TRUE(pOwned != NULL && pOwned->IsKindOf(RUNTIME_CLASS(CObArray)));
+    delete pOwned;
+    EXPECT_EQ(CArchiveException::badIndex,
+              LoadCause(Image("00 00"), [&](CArchive& ar) { ar.ReadOwnedObject(NULL); }));
+    EXPECT_EQ(CArchiveException::badIndex, LoadCause(array + Image("02 00"), [&](CArchive& ar) {
+                  ar >> pFirst;
+                  ar.ReadOwnedObject(NULL);
+              }));
+    delete pFirst;
+    EXPECT_EQ(CArchiveException::badClass,
+              LoadCause(array, [&](CArchive& ar) { ar.ReadOwnedObject(RUNTIME_CLASS(CObList)); }));
+}
+
 TEST(Archive, VersionableSchemaIsReportedOnce)
 {
     CTestVersioned stored;

@@ -27,6 +27,32 @@ TEST(ToolbarButton, ArchiveFormHoldsTheFieldsInTheirOrder)
     EXPECT_EQ(7, CORXCommandManager::GetCmdMgr()->GetCmdImage(0x9007, TRUE));
 }
 
+TEST(ToolbarButton, ARefusedListLeavesNothingItFreedForALaterReference)
+{
+    // Two entries: a sound button (object 2 of the archive), then an array where a button belongs.
+    const Bytes image = Image("02 00 | FF FF 01 00 11 00 'CORXToolbarButton' 01 80 00 00 | 00 00 00 00 |"
+                              "FF FF FF FF | 00 | 00 00 00 00 | 00 00 00 00 | 01 00 00 00 | 00 00 00 00 |"
+                              "FF FF 00 00 08 00 'CObArray' | 02 00");
+    CObject* pLater = (CObject*)&image;
+    int nCause = -1;
+    EXPECT_EQ(-1, LoadCause(image, [&](CArchive& ar) {
+        CObList list;
+        try
+        {
+            CORXToolbarButton::ReadList(ar, list);
+        }
+        catch (CArchiveException* e)
+        {
+            nCause = e->m_cause;
+            e->Delete();
+        }
+        EXPECT_TRUE(list.IsEmpty());
+        ar >> pLater;
+    }));
+    EXPECT_EQ(CArchiveException::badClass, nCause);
+    EXPECT_EQ(NULL, pLater);
+}
+
 TEST(ToolbarButton, TheFormDoesNotDependOnTheSavedVersion)
 {
     CORXToolbarButton button(0x8002, 1);

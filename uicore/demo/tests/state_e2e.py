@@ -18,6 +18,7 @@ from reg_export import export_key, value  # noqa: E402
 TITLE = "Tool bar demonstration"
 KEY = r"HKEY_CURRENT_USER\Software\Quendra Labs\ToolBarDemo\DemoState"
 BAR = "ORXToolBar-59392"  # the bar's control id
+DROPDOWN_BAR = "ORXToolBar-16402"  # the bar with the palette's drop-down button
 
 
 class Log(DemoLog):
@@ -85,6 +86,7 @@ def main():
                "the stored list counts the bar's buttons, the first with its class: %s" % buttons[:24].hex())
         expect(b"CORXToolbarButton" in buttons and b"Standard" in buttons, "button class and bar name stored")
         expect(buttons[-13:-9] == b"\x01\x00\x00\x00", "the text-labels flag is stored: %s" % buttons[-16:].hex())
+        first_buttons = {bar: value(keys, bar, "Buttons", "hex") for bar in (BAR, DROPDOWN_BAR)}
         placement = value(keys, "WindowPlacement", "MainWindowRect", "hex")
         expect(len(placement) == 16, "the rectangle is its 16 bytes: %s" % placement.hex())
         left, top, right, bottom = struct.unpack("<iiii", placement)
@@ -100,6 +102,11 @@ def main():
         expect(log.layout()[1][1][3] - log.layout()[1][1][1] > 21, "with its text labels: %r" % log.layout()[:2])
         h.screenshot("state-restored")
         log.saved_on_close(h, prog, frame)
+        # What a start took is saved again as it was: the second save is the first, byte for byte.
+        keys = export_key(h, KEY, work)
+        for bar, first in first_buttons.items():
+            again = value(keys, bar, "Buttons", "hex")
+            expect(again == first, "%s is saved again as it was:\n%s\n%s" % (bar, first.hex(), again.hex()))
 
         # Damaged values: the resource's bar, and the program runs on.
         for name, damaged in (("Buttons", "0900FFFF2A00"), ("CommandsUsage", "05000000FFFF01")):

@@ -43,6 +43,32 @@ TEST(ImageList, LoadsAppendsOnceAndRefusesIndicesOutside)
     EXPECT_EQ(images.GetImageWell(), shared.GetImageWell());
     EXPECT_FALSE(shared.Load(IDR_DEMO_TOOLBAR));
     EXPECT_EQ(-1, shared.AddImage(images.GetImageWell()));
+    shared.Clear();
+    EXPECT_TRUE(shared.IsShared());
+    EXPECT_EQ(images.GetImageWell(), shared.GetImageWell());
+    EXPECT_EQ(images.GetCount(), shared.GetCount());
+    // Viewing another list lets go of the first one's well, which stays its owner's.
+    CORXToolbarImageList other;
+    ASSERT_TRUE(other.Load(IDR_DEMO_SECOND));
+    other.CopyTo(shared);
+    EXPECT_EQ(other.GetImageWell(), shared.GetImageWell());
+    EXPECT_NE(0, ::GetObjectType(images.GetImageWell()));
+}
+
+TEST(ImageList, AShadowIsPaintedInTheButtonShadowColour)
+{
+    CORXToolbarImageList images;
+    ASSERT_TRUE(images.Load(IDR_DEMO_TOOLBAR));
+    CTestSurface surface(40, 30, RGB(255, 255, 255), TRUE);
+    CORXDrawState ds;
+    ASSERT_TRUE(images.PrepareDrawImage(ds));
+    EXPECT_TRUE(images.Draw(surface.DC(), 10, 5, 0, FALSE, FALSE, FALSE, TRUE));
+    images.EndDrawImage(ds);
+    // Every pixel the shadow painted is of the shadow colour, and it painted some.
+    const COLORREF clrShadow = ::GetSysColor(COLOR_BTNSHADOW);
+    const int nShadow = surface.Count(clrShadow);
+    EXPECT_GT(nShadow, 0);
+    EXPECT_EQ(40 * 30, nShadow + surface.Count(RGB(255, 255, 255)));
 }
 
 TEST(ImageList, ADisabledTrueColourImageIsGreyedWhereItIsDrawn)
@@ -151,6 +177,66 @@ TEST(ImageList, AUserWellRefusesABitmapFileThatIsNotWhole)
     folder.Write(_T("user.bmp"), whole);
     CORXToolbarImageList user;
     EXPECT_TRUE(user.LoadFromFile(strFile));
+}
+
+namespace
+{
+void PutDword(Bytes& bytes, size_t nAt, DWORD dw)
+{
+    for (int i = 0; i < 4; i++)
+        bytes[nAt + i] = (BYTE)(dw >> (8 * i));
+}
+
+// An 8 by 8 bitmap file of 8 bits a pixel with its whole colour table of 256 entries.
+Bytes EightBitFile()
+{
+    Bytes file(14 + 40 + 256 * 4 + 64, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    PutDword(file, 2, (DWORD)file.size());
+    PutDword(file, 10, 14 + 40 + 256 * 4);
+    PutDword(file, 14, 40);
+    PutDword(file, 18, 8);
+    PutDword(file, 22, 8);
+    file[26] = 1;
+    file[28] = 8;
+    for (int i = 0; i < 256; i++)
+        file[54 + 4 * i] = file[54 + 4 * i + 1] = file[54 + 4 * i + 2] = (BYTE)i;
+    return file;
+}
+} // namespace
+
+TEST(ImageList, AUserWellRefusesAFileWhoseHeaderOrColourTableRunsIntoThePixels)
+{
+    CTestFolder folder;
+    CString strFile = folder.File(_T("user.bmp"));
+    const Bytes whole = EightBitFile();
+    folder.Write(_T("user.bmp"), whole);
+    {
+        CORXToolbarImageList user;
+        EXPECT_TRUE(user.LoadFromFile(strFile));
+    }
+
+    // The pixels start right after the header: the colour table would be read from them.
+    Bytes noTable = whole;
+    PutDword(noTable, 10, 54);
+    // More colours than 8 bits give.
+    Bytes manyColors = whole;
+    PutDword(manyColors, 46, 257);
+    // A header size that wraps the 32-bit sum with the file header to a few bytes.
+    Bytes hugeHeader = whole;
+    PutDword(hugeHeader, 14, 0xFFFFFFF8u);
+    // A true-colour file whose optional colour table claims more than the file holds.
+    Bytes trueColor = BitmapFileOf(IDR_DEMO_TOOLBAR);
+    ASSERT_GT(trueColor.size(), 54u);
+    PutDword(trueColor, 46, 0x40000000u);
+    for (const Bytes& damaged : {noTable, manyColors, hugeHeader, trueColor})
+    {
+        folder.Write(_T("user.bmp"), damaged);
+        CORXToolbarImageList user;
+        EXPECT_FALSE(user.LoadFromFile(strFile));
+        EXPECT_EQ(0, user.GetCount());
+    }
 }
 
 TEST(MenuImages, TheGlyphStripHasFortyMagentaBackedImagesInTheirNumbers)

@@ -13,6 +13,7 @@
 #include "ORXToolBar.h"
 #include "ORXToolbarImageList.h"
 #include "ORXToolbarMenuButton.h"
+#include "ORXVisualManager.h"
 #include "ORXWorkspace.h"
 #include "TestDrawing.h"
 #include "TestSupport.h"
@@ -703,14 +704,21 @@ TEST(CommandUsage, ImagesAreTakenWholeAndLargeCountsKeepTheirShare)
     EXPECT_TRUE(usage.IsFrequentlyUsed(5));
 }
 
-TEST_F(StateTest, EachParameterIsReadOnItsOwnAndDamagedCountsStartAgain)
+TEST_F(StateTest, EachParameterIsReadOnItsOwnAndRefusedCountsLeaveThoseInUse)
 {
     ORXGetCommandUsage().AddCmd(ID_DEMO_BOLD);
     ASSERT_TRUE(CORXToolBar::SaveParameters(m_pWorkspace->GetRegistrySectionPath()));
     EXPECT_TRUE(
         App().WriteProfileValue(kParamsKey, _T("CommandsUsage"), REG_BINARY, Dwords({9}) + Bytes{5, 0}));
     EXPECT_FALSE(CORXToolBar::LoadParameters(m_pWorkspace->GetRegistrySectionPath()));
-    EXPECT_EQ(0u, ORXGetCommandUsage().GetTotal());
+    EXPECT_EQ(1u, ORXGetCommandUsage().GetTotal());
+    // Sound counts with a byte after them are refused as well, before they are taken.
+    EXPECT_TRUE(App().WriteProfileValue(kParamsKey, _T("CommandsUsage"), REG_BINARY,
+                                        Dwords({2}) + Bytes{1, 0} + Dwords({ID_DEMO_OPEN, 2}) + Bytes{0}));
+    EXPECT_FALSE(CORXToolBar::LoadParameters(m_pWorkspace->GetRegistrySectionPath()));
+    EXPECT_EQ(1u, ORXGetCommandUsage().GetTotal());
+    EXPECT_EQ(0u, ORXGetCommandUsage().GetCount(ID_DEMO_OPEN));
+    ORXGetCommandUsage().Reset();
 
     // The user's values after an unreadable one, and the counts, are still taken; the unreadable
     // value leaves its setting as it was.
@@ -728,17 +736,22 @@ TEST_F(StateTest, EachParameterIsReadOnItsOwnAndDamagedCountsStartAgain)
     EXPECT_FALSE(CORXToolBar::m_bShowAllMenusAfterDelay);
     EXPECT_EQ(1u, ORXGetCommandUsage().GetCount(ID_DEMO_BOLD));
 
-    // An older key without the animation and the 2000 look leaves both as they are.
+    // A key without the animation and the 2000 look gives no animation and the look off, whatever
+    // was set before.
     CORXToolBar::m_bMenuShadows = TRUE;
     CORXToolBar::m_bShowAllMenusAfterDelay = TRUE;
     CORXPopupMenu::SetAnimationType(CORXPopupMenu::UNFOLD);
+    CORXVisualManager* pLook = CORXVisualManager::GetInstance();
+    ASSERT_TRUE(pLook != NULL);
+    pLook->SetLook2000(TRUE);
     CORXRegistrySP regSP;
     CORXRegistry& reg = regSP.CreateRegistry(FALSE, FALSE);
     ASSERT_TRUE(reg.Open(App().ProfileKey(kParamsKey)));
     ASSERT_TRUE(reg.DeleteValue(_T("MenuAnimation")));
+    ASSERT_TRUE(reg.DeleteValue(_T("Look2000")));
     EXPECT_FALSE(CORXToolBar::LoadParameters(m_pWorkspace->GetRegistrySectionPath()));
-    EXPECT_EQ(CORXPopupMenu::UNFOLD, CORXPopupMenu::GetAnimationType());
-    CORXPopupMenu::SetAnimationType(CORXPopupMenu::NO_ANIMATION);
+    EXPECT_EQ(CORXPopupMenu::NO_ANIMATION, CORXPopupMenu::GetAnimationType());
+    EXPECT_FALSE(pLook->IsLook2000());
 
     EXPECT_FALSE(CORXToolBar::LoadParameters(_T("SOFTWARE\\Quendra Labs\\no such key\\")));
 }

@@ -9,6 +9,7 @@
 #include "ORXOutlookLayout.h"
 #include "ORXPopupMenu.h"
 #include "ORXPopupMenuBar.h"
+#include "ORXRegistry.h"
 #include "ORXWorkspace.h"
 #include "TestDrawing.h"
 #include "TestPageButton.h"
@@ -46,6 +47,7 @@ public:
         m_nPlaced++;
         CORXOutlookBar::PlaceButtons();
     }
+    using CORXToolBar::GetStateKey;
     std::vector<BYTE> StoreToolBarPart()
     {
         return StoreToBytes([this](CArchive& ar) { CORXToolBar::Serialize(ar); });
@@ -932,6 +934,33 @@ TEST_F(OutlookBar, DamagedButtonCountRefusesTheRecordWhole)
         // What the bar saves at exit is what it had.
         EXPECT_EQ(bytes, StoreToBytes(kept)) << damage.what;
     }
+}
+
+TEST_F(OutlookBar, ASavedRecordWithBytesAfterItLeavesTheBarAsItWas)
+{
+    const LPCTSTR kProfile = _T("OutlookBarTest");
+    CTestOutlookBar source;
+    MakeBar(source, 300, 530);
+    ASSERT_TRUE(source.SetActivePage(2));
+    source.RemoveButton(0);
+    std::vector<BYTE> longer = StoreToBytes(source);
+    longer.push_back(0);
+
+    CTestOutlookBar bar;
+    MakeBar(bar, 300, 531);
+    const std::vector<BYTE> own = StoreToBytes(bar);
+    {
+        CORXRegistrySP regSP;
+        CORXRegistry& reg = regSP.CreateRegistry(FALSE, FALSE);
+        ASSERT_TRUE(reg.CreateKey(bar.GetStateKey(kProfile, 4, 0x78)));
+        ASSERT_TRUE(reg.Write(_T("Buttons"), (LPBYTE)longer.data(), (UINT)longer.size()));
+    }
+    EXPECT_FALSE(bar.LoadState(kProfile, 4, 0x78));
+    EXPECT_EQ(1, bar.GetActivePage());
+    EXPECT_EQ(14, bar.GetCount());
+    EXPECT_EQ(own, StoreToBytes(bar));
+    CORXRegistrySP regSP;
+    regSP.CreateRegistry(FALSE, FALSE).DeleteKey(bar.GetStateKey(kProfile, 4, 0x78));
 }
 
 TEST_F(OutlookBar, BackgroundBitmapIsUsedOnlyAboveEightBitsPerPixel)
