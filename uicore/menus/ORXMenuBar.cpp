@@ -569,27 +569,6 @@ CORXToolbarButton* CORXMenuBar::GetDroppedDownButton(int* pIndex) const
     return pButton != NULL ? pButton : GetDroppedPalette(pIndex);
 }
 
-void CORXMenuBar::SwitchMenuLater(int iButton)
-{
-    if (GetSafeHwnd() != NULL)
-        PostMessage(WM_ORX_SWITCHMENU, (WPARAM)iButton, FALSE);
-}
-
-BOOL CORXMenuBar::CloseDroppedPalettes()
-{
-    // The bars first: a palette that closes takes its own bar off the list of bars.
-    CArray<CORXMenuBar*, CORXMenuBar*> arBars;
-    for (POSITION pos = gAllToolbars.GetHeadPosition(); pos != NULL;)
-    {
-        CORXMenuBar* pBar = DYNAMIC_DOWNCAST(CORXMenuBar, gAllToolbars.GetNext(pos));
-        if (pBar != NULL && pBar->GetDroppedPalette() != NULL)
-            arBars.Add(pBar);
-    }
-    for (int i = 0; i < arBars.GetSize(); i++)
-        arBars[i]->CloseDroppedPalette();
-    return arBars.GetSize() > 0;
-}
-
 BOOL CORXMenuBar::CloseDroppedPalette()
 {
     CORXToolbarButton* pPalette = GetDroppedPalette();
@@ -819,28 +798,9 @@ BOOL CORXMenuBar::PreTranslateMessage(MSG* pMsg)
             break;
         }
     }
-    // An open palette of the bar takes the keys as a dropped menu does: Left and Right drop the
-    // next title instead, Escape closes it and leaves the bar the keyboard, and the keys of the
-    // title (Return sends its command) wait until it is closed.
+    // The bar's keys wait while its dropped-down button, a menu or a palette, is open.
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd && !IsCustomizeMode() &&
-        GetDroppedPalette() != NULL)
-    {
-        switch (pMsg->wParam)
-        {
-        case VK_LEFT:
-            PrevMenu();
-            break;
-        case VK_RIGHT:
-            NextMenu();
-            break;
-        case VK_ESCAPE:
-            CloseDroppedPalette();
-            break;
-        }
-        return TRUE;
-    }
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd && !IsCustomizeMode() &&
-        GetDroppedDownMenu() == NULL && m_iHighlighted >= 0 && !IsChildButton(GetButton(m_iHighlighted)))
+        GetDroppedDownButton() == NULL && m_iHighlighted >= 0 && !IsChildButton(GetButton(m_iHighlighted)))
     {
         int iHighlighted = m_iHighlighted;
         switch (pMsg->wParam)

@@ -109,11 +109,6 @@ public:
     CORXToolbarButton* GetDroppedPalette(int* pIndex = NULL) const;
     // The dropped-down button, a menu's or a palette's; NULL (and -1) when none.
     CORXToolbarButton* GetDroppedDownButton(int* pIndex = NULL) const;
-    // Closes the dropped-down button and drops the button at the index instead, once the message in
-    // hand is done.
-    void SwitchMenuLater(int iButton);
-    // Esc while a menu bar's palette is open: the palette closes. FALSE when none was open.
-    static BOOL CloseDroppedPalettes();
     static BOOL IsShowAllCommands() { return m_bShowAllCommands; }
     static void SetShowAllCommands(BOOL bShowAll = TRUE) { m_bShowAllCommands = bShowAll; }
 
