@@ -1496,8 +1496,8 @@ void CORXPopupMenu::OnDestroy()
             CORXMenuStore::Store(m_hMenu, ItemBar());
         m_pEditPage->CloseContextMenu(this);
     }
+    // The one way a dialog or page that owns the menu hears that it closed.
     SetActiveInDialog(FALSE);
-    CORXServices::ForEach<CORXMenuHost>([this](CORXMenuHost* pHost) { pHost->OnMenuClosed(this); });
     CORXFrameHooks* pHooks = GetFrameHooks();
     if (pHooks != NULL)
         pHooks->OnClosePopupMenu(this);
