@@ -36,24 +36,6 @@ CORXDialogImpl* FindMenuDialog(CORXPopupMenu* pMenu)
     return pImpl;
 }
 
-struct OtherMenus
-{
-    HWND hWndClosing;
-    BOOL bFound;
-};
-
-BOOL CALLBACK FindOtherMenu(HWND hWnd, LPARAM lParam)
-{
-    OtherMenus* pInfo = (OtherMenus*)lParam;
-    char szClass[64] = {};
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    if (hWnd != pInfo->hWndClosing && lstrcmpiA(szClass, ORX_POPUPMENU_CLASS) == 0)
-    {
-        pInfo->bFound = TRUE;
-        return FALSE;
-    }
-    return TRUE;
-}
 } // namespace
 
 CORXDialogImpl::CORXDialogImpl(CWnd& dlg) : m_Dlg(dlg)
@@ -75,17 +57,6 @@ BOOL CORXDialogImpl::OnShowMenu(CORXPopupMenu* pMenu, BOOL& bApprove)
     SetActiveMenu(pMenu);
     bApprove = TRUE;
     return TRUE;
-}
-
-void CORXDialogImpl::OnMenuClosed(CORXPopupMenu* pMenu)
-{
-    if (GetMenuDlgImpl() != this)
-        return;
-    // The dialog lets the menus go once the last one of the thread closes.
-    OtherMenus info = {pMenu != NULL ? pMenu->GetSafeHwnd() : NULL, FALSE};
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindOtherMenu, (LPARAM)&info);
-    if (!info.bFound)
-        SetActiveMenu(NULL);
 }
 
 CORXDialogImpl* CORXDialogImpl::FromWindow(HWND hWnd)

@@ -51,7 +51,6 @@ protected:
 
 private:
     virtual BOOL OnShowMenu(CORXPopupMenu* pMenu, BOOL& bApprove);
-    virtual void OnMenuClosed(CORXPopupMenu* pMenu);
 };
 
 // The dialog bases answer this interface so that the menus find their implementation object; they

@@ -449,9 +449,6 @@ BOOL CORXFrameImpl::ProcessKeyboard(int nKey, BOOL* pbProcessAccel)
         return TRUE;
     if (CORXToolBar::IsCustomizeMode())
         return FALSE;
-    // A palette dropped from the menu bar closes on Esc as a menu does.
-    if (nKey == VK_ESCAPE && CORXMenuBar::CloseDroppedPalettes())
-        return TRUE;
 
     BOOL bCtrl = ::GetAsyncKeyState(VK_CONTROL) & 0x8000;
     BOOL bAlt = ::GetAsyncKeyState(VK_MENU) & 0x8000;

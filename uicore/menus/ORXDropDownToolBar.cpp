@@ -44,6 +44,17 @@ CORXDropDownToolBar::CORXDropDownToolBar()
 
 CORXDropDownToolBar::~CORXDropDownToolBar()
 {
+    // A palette showing this bar's buttons lets them go and closes before they are deleted.
+    for (POSITION pos = CORXDropDownFrame::m_lstOpenFrames.GetHeadPosition(); pos != NULL;)
+    {
+        CORXDropDownFrame* pFrame = (CORXDropDownFrame*)CORXDropDownFrame::m_lstOpenFrames.GetNext(pos);
+        if (pFrame->m_pWndOriginToolbar != this)
+            continue;
+        pFrame->m_wndToolBar.ReleaseSourceButtons(NULL);
+        pFrame->m_pWndOriginToolbar = NULL;
+        if (pFrame->GetSafeHwnd() != NULL)
+            pFrame->PostMessage(WM_CLOSE);
+    }
     // Buttons that open this bar forget it.
     for (POSITION pos = CORXDropDownToolbarButton::m_lstLiveButtons.GetHeadPosition(); pos != NULL;)
     {
@@ -116,28 +127,6 @@ BOOL CORXDropDownToolBar::OnSendCommand(const CORXToolbarButton* pButton)
 
 void CORXDropDownToolBar::OnMouseMove(UINT nFlags, CPoint point)
 {
-    // Opened on a menu bar, the palette is that bar's dropped-down menu: over another title of
-    // the bar, that title's menu drops instead.
-    CORXDropDownFrame* pFrame = GetDropDownFrame();
-    CORXMenuBar* pMenuBar = pFrame != NULL ? DYNAMIC_DOWNCAST(CORXMenuBar, pFrame->GetButtonBar()) : NULL;
-    CRect rectClient;
-    GetClientRect(rectClient);
-    if (pMenuBar != NULL && !m_bCustomizeMode && !rectClient.PtInRect(point) &&
-        pMenuBar->GetSafeHwnd() != NULL)
-    {
-        CPoint ptBar = point;
-        ClientToScreen(&ptBar);
-        pMenuBar->ScreenToClient(&ptBar);
-        int iHit = pMenuBar->HitTest(ptBar);
-        CORXToolbarButton* pHit = pMenuBar->GetButton(iHit);
-        if (pHit != NULL && pHit != pFrame->GetParentButton() && !(pHit->m_nStyle & TBBS_DISABLED) &&
-            (DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pHit) != NULL ||
-             DYNAMIC_DOWNCAST(CORXDropDownToolbarButton, pHit) != NULL))
-        {
-            pMenuBar->SwitchMenuLater(iHit);
-            return;
-        }
-    }
     int iOld = m_iHighlighted;
     CORXToolBar::OnMouseMove(nFlags, point);
     if (m_bCustomizeMode || m_iHighlighted == iOld)
@@ -197,23 +186,39 @@ void CORXDropDownToolBar::CopyFromSource(CORXDropDownToolBar& source)
     CWnd* pOwner = source.GetOwner() != NULL ? source.GetOwner() : source.GetParent();
     SetOwner(pOwner);
     m_bFrameTarget = source.m_bFrameTarget;
-    // Copies of the source's buttons: the palette owns and deletes its own.
+    // The source's own button objects: the palette shows them and lets them go, undeleted, when
+    // its frame goes (ReleaseSourceButtons).
     for (POSITION pos = source.m_Buttons.GetHeadPosition(); pos != NULL;)
     {
-        CORXToolbarButton* pSource = (CORXToolbarButton*)source.m_Buttons.GetNext(pos);
-        CORXToolbarButton* pCopy = pSource->Clone();
-        if (pCopy == NULL)
-            continue;
-        pCopy->m_nStyle &= ~TBBS_PRESSED;
-        if (InsertButton(pCopy) < 0)
-            delete pCopy;
+        CORXToolbarButton* pButton = (CORXToolbarButton*)source.m_Buttons.GetNext(pos);
+        pButton->m_nStyle &= ~TBBS_PRESSED;
+        InsertButton(pButton);
     }
+}
+
+void CORXDropDownToolBar::ReleaseSourceButtons(CORXDropDownToolBar* pSource)
+{
+    m_iButtonCapture = -1;
+    m_iHighlighted = -1;
+    m_iHot = -1;
+    m_iSelected = -1;
+    while (!m_Buttons.IsEmpty())
+    {
+        CORXToolbarButton* pButton = (CORXToolbarButton*)m_Buttons.RemoveHead();
+        // The pressed look is the palette's; the source bar has the button back.
+        pButton->m_nStyle &= ~TBBS_PRESSED;
+        if (pSource != NULL)
+            pButton->OnChangeParentWnd(pSource);
+    }
+    m_pCustomizeBtn = NULL;
+    m_AcellKeys.RemoveAll();
 }
 
 /////////////////////////////////////////////////////////////////////////////
 // CORXDropDownFrame
 
 CString CORXDropDownFrame::m_strClassName;
+CPtrList CORXDropDownFrame::m_lstOpenFrames;
 
 BEGIN_MESSAGE_MAP(CORXDropDownFrame, CMiniFrameWnd)
 ON_WM_CREATE()
@@ -233,10 +238,15 @@ CORXDropDownFrame::CORXDropDownFrame()
     m_x = m_y = 0;
     m_bAutoDestroyParent = TRUE;
     m_bInCreate = FALSE;
+    m_lstOpenFrames.AddTail(this);
 }
 
 CORXDropDownFrame::~CORXDropDownFrame()
 {
+    POSITION pos = m_lstOpenFrames.Find(this);
+    if (pos != NULL)
+        m_lstOpenFrames.RemoveAt(pos);
+    m_wndToolBar.ReleaseSourceButtons(m_pWndOriginToolbar);
     if (m_pParentBtn != NULL && m_pParentBtn->m_pPopupMenu == this)
         m_pParentBtn->m_pPopupMenu = NULL;
 }
@@ -414,12 +424,20 @@ void CORXDropDownFrame::OnDestroy()
         pButton->m_nStyle &= ~TBBS_PRESSED;
         pButton->RepaintButton();
     }
-    // A press held on the button until the palette opened is still the bar's: it is cancelled, as
-    // a release of the mouse back over the button is no click on it.
+    // A press held on the button until the palette opened ends without a click: releasing outside
+    // the palette chooses nothing.
     if (pButton != NULL && pButtonBar != NULL && pButtonBar->GetSafeHwnd() != NULL &&
         pButtonBar->GetPressedButtonIndex() >= 0 &&
         pButtonBar->GetPressedButtonIndex() == pButtonBar->ButtonToIndex(pButton))
         pButtonBar->SendMessage(WM_CANCELMODE);
+    m_wndToolBar.ReleaseSourceButtons(m_pWndOriginToolbar);
+    if (m_pWndOriginToolbar != NULL && m_pWndOriginToolbar->GetSafeHwnd() != NULL)
+    {
+        CPoint pt;
+        ::GetCursorPos(&pt);
+        m_pWndOriginToolbar->ScreenToClient(&pt);
+        m_pWndOriginToolbar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    }
     CMiniFrameWnd::OnDestroy();
 }
 

@@ -38,9 +38,11 @@ public:
     CORXToolbarImageList& GetLockedImages() { return m_ImagesLocked; }
 
 protected:
-    // The palette shown by a frame takes the source bar's images, sizes, style, owner and copies
-    // of its buttons.
+    // The palette shown by a frame takes the source bar's images, sizes, style, owner and its
+    // button objects themselves.
     void CopyFromSource(CORXDropDownToolBar& source);
+    // Empties the palette without deleting the buttons, which stay the source bar's.
+    void ReleaseSourceButtons(CORXDropDownToolBar* pSource);
     CORXDropDownFrame* GetDropDownFrame() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -74,6 +76,8 @@ public:
     void CloseLater();
 
     static CString m_strClassName;
+    // Every frame made, until it is deleted: a source bar that goes takes its buttons from them.
+    static CPtrList m_lstOpenFrames;
 
 protected:
     virtual void PostNcDestroy();

@@ -144,18 +144,8 @@ CORXMenuBar::~CORXMenuBar()
     SetDragHook(FALSE);
     CORXServices::Any<CORXMenuHost>(
         [this](CORXMenuHost* pHost) { return pHost->OnMenuBarWindow(this, FALSE); });
-    // The bar's menus go with it: the frame's default menu and the menu it shows, once each, but
-    // not a template's shared menu.
-    if (m_hMenu != NULL && m_hMenu != m_hDefaultMenu && !IsTemplatesSharedMenu(m_hMenu) && ::IsMenu(m_hMenu))
-    {
-        CORXMenuStore::Remove(m_hMenu);
-        ::DestroyMenu(m_hMenu);
-    }
-    if (m_hDefaultMenu != NULL && ::IsMenu(m_hDefaultMenu))
-    {
-        CORXMenuStore::Remove(m_hDefaultMenu);
-        ::DestroyMenu(m_hDefaultMenu);
-    }
+    while (!m_lstOwnMenus.IsEmpty())
+        DestroyOwnMenu(m_lstOwnMenus.GetHead());
     m_hDefaultMenu = NULL;
     m_hMenu = NULL;
 }
@@ -254,6 +244,25 @@ void CORXMenuBar::BuildFromMenu(HMENU hMenu)
     }
 }
 
+void CORXMenuBar::TakeMenu(HMENU hMenu)
+{
+    if (hMenu != NULL && m_lstOwnMenus.Find(hMenu) == NULL && !IsTemplatesSharedMenu(hMenu))
+        m_lstOwnMenus.AddTail(hMenu);
+}
+
+void CORXMenuBar::DestroyOwnMenu(HMENU hMenu)
+{
+    POSITION pos = m_lstOwnMenus.Find(hMenu);
+    if (pos != NULL)
+        m_lstOwnMenus.RemoveAt(pos);
+    // A template may have taken the menu as its shared menu since: then it is the template's.
+    if (hMenu == NULL || IsTemplatesSharedMenu(hMenu))
+        return;
+    CORXMenuStore::Remove(hMenu);
+    if (::IsMenu(hMenu))
+        ::DestroyMenu(hMenu);
+}
+
 void CORXMenuBar::CreateFromMenu(HMENU hMenu, BOOL isDefault, BOOL forceUpdate)
 {
     if (GetFocus() == this && m_pParentWnd != NULL)
@@ -273,12 +282,10 @@ void CORXMenuBar::CreateFromMenu(HMENU hMenu, BOOL isDefault, BOOL forceUpdate)
     RemoveChildButtons();
     if (m_hMenu != NULL && GetCount() > 0)
         CORXMenuStore::Store(m_hMenu, this);
-    if (isDefault && m_hDefaultMenu != NULL && m_hDefaultMenu != hMenu && ::IsMenu(m_hDefaultMenu))
-    {
-        // A new default menu replaces the one the bar took before.
-        CORXMenuStore::Remove(m_hDefaultMenu);
-        ::DestroyMenu(m_hDefaultMenu);
-    }
+    // A new default menu replaces the one the bar took before.
+    if (isDefault && m_hDefaultMenu != NULL && m_hDefaultMenu != hMenu)
+        DestroyOwnMenu(m_hDefaultMenu);
+    TakeMenu(hMenu);
     m_hMenu = hMenu;
     if (isDefault)
         m_hDefaultMenu = hMenu;
@@ -562,27 +569,6 @@ CORXToolbarButton* CORXMenuBar::GetDroppedDownButton(int* pIndex) const
     return pButton != NULL ? pButton : GetDroppedPalette(pIndex);
 }
 
-void CORXMenuBar::SwitchMenuLater(int iButton)
-{
-    if (GetSafeHwnd() != NULL)
-        PostMessage(WM_ORX_SWITCHMENU, (WPARAM)iButton, FALSE);
-}
-
-BOOL CORXMenuBar::CloseDroppedPalettes()
-{
-    // The bars first: a palette that closes takes its own bar off the list of bars.
-    CArray<CORXMenuBar*, CORXMenuBar*> arBars;
-    for (POSITION pos = gAllToolbars.GetHeadPosition(); pos != NULL;)
-    {
-        CORXMenuBar* pBar = DYNAMIC_DOWNCAST(CORXMenuBar, gAllToolbars.GetNext(pos));
-        if (pBar != NULL && pBar->GetDroppedPalette() != NULL)
-            arBars.Add(pBar);
-    }
-    for (int i = 0; i < arBars.GetSize(); i++)
-        arBars[i]->CloseDroppedPalette();
-    return arBars.GetSize() > 0;
-}
-
 BOOL CORXMenuBar::CloseDroppedPalette()
 {
     CORXToolbarButton* pPalette = GetDroppedPalette();
@@ -812,28 +798,9 @@ BOOL CORXMenuBar::PreTranslateMessage(MSG* pMsg)
             break;
         }
     }
-    // An open palette of the bar takes the keys as a dropped menu does: Left and Right drop the
-    // next title instead, Escape closes it and leaves the bar the keyboard, and the keys of the
-    // title (Return sends its command) wait until it is closed.
+    // The bar's keys wait while its dropped-down button, a menu or a palette, is open.
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd && !IsCustomizeMode() &&
-        GetDroppedPalette() != NULL)
-    {
-        switch (pMsg->wParam)
-        {
-        case VK_LEFT:
-            PrevMenu();
-            break;
-        case VK_RIGHT:
-            NextMenu();
-            break;
-        case VK_ESCAPE:
-            CloseDroppedPalette();
-            break;
-        }
-        return TRUE;
-    }
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd && !IsCustomizeMode() &&
-        GetDroppedDownMenu() == NULL && m_iHighlighted >= 0 && !IsChildButton(GetButton(m_iHighlighted)))
+        GetDroppedDownButton() == NULL && m_iHighlighted >= 0 && !IsChildButton(GetButton(m_iHighlighted)))
     {
         int iHighlighted = m_iHighlighted;
         switch (pMsg->wParam)
@@ -940,13 +907,12 @@ LRESULT CALLBACK CORXMenuBar::MenuBarDragHookProc(int nCode, WPARAM wParam, LPAR
             rectWork = mi.rcWork;
         else
             ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rectWork, 0);
-        // The floating frame's rectangles of the drag start no further left or up than the work
-        // area, so that the dropped bar's caption stays where it can be taken again.
+        // The dropped bar floats at the top-left corner of that work area: the drag's floating
+        // frame rectangles start there.
         CDockContext* pContext = pBar->m_pDockContext;
         CRect* rects[] = {&pContext->m_rectFrameDragHorz, &pContext->m_rectFrameDragVert};
         for (CRect* pRect : rects)
-            pRect->OffsetRect(std::max(0L, rectWork.left - pRect->left),
-                              std::max(0L, rectWork.top - pRect->top));
+            pRect->OffsetRect(rectWork.left - pRect->left, rectWork.top - pRect->top);
         pBar->SetDragHook(FALSE);
     }
     return ::CallNextHookEx(hHook, nCode, wParam, lParam);
@@ -1175,11 +1141,9 @@ BOOL CORXMenuBar::ResetDefaultMenu()
         m_pParentWnd->m_hMenuDefault = hNew;
     if (m_hMenu == hOld || m_hMenu == NULL)
         m_hMenu = hNew;
+    TakeMenu(hNew);
     if (hOld != NULL)
-    {
-        CORXMenuStore::Remove(hOld);
-        ::DestroyMenu(hOld);
-    }
+        DestroyOwnMenu(hOld);
     return TRUE;
 }
 
@@ -1193,8 +1157,9 @@ void CORXMenuBar::ShowCurrentMenuAgain()
 BOOL CORXMenuBar::RestoreOriginalState()
 {
     RemoveChildButtons();
+    // Every template's menu goes back to its resource, whether or not the bar keeps its state.
     CWinApp* pApp = AfxGetApp();
-    if (m_bMenuBarKeepTemplates && pApp != NULL)
+    if (pApp != NULL)
         for (POSITION pos = pApp->GetFirstDocTemplatePosition(); pos != NULL;)
             ResetTemplateMenu(DYNAMIC_DOWNCAST(CMultiDocTemplate, pApp->GetNextDocTemplate(pos)));
     ResetDefaultMenu();

@@ -63,8 +63,10 @@ public:
 
     // Overridables of the menu bar
 public:
-    // Shows the menu's top-level items. The default menu is the frame's own; the bar owns it (and
-    // destroys it) from then on. Other menus (a template's shared menu) stay their owners'.
+    // Shows the menu's top-level items. Every menu the bar is given is the bar's from then on
+    // (the frame's default menu and any other), except a document template's shared menu, which
+    // stays its template's: the bar destroys its own menus, and drops their items from the menu
+    // store, when it goes or when a new default menu replaces the old one.
     virtual void CreateFromMenu(HMENU hMenu, BOOL isDefault = FALSE, BOOL forceUpdate = FALSE);
     virtual void SetDefaultMenuResId(UINT uiResId) { m_uiDefMenuResId = uiResId; }
 
@@ -73,8 +75,8 @@ public:
     static CFont* GetMenuFont(BOOL bHorz = TRUE);
     // Adds or removes the system-menu, minimise, restore and close buttons of a maximised child.
     void SetMaximizeMode(BOOL bMax, CWnd* pWnd = NULL, BOOL bRecalcLayout = TRUE);
-    // While the bar is dragged, a thread mouse hook sees the button come up and keeps the bar's
-    // floating place on the work area of the monitor it is dropped on; FALSE removes the hook.
+    // While the bar is dragged, a thread mouse hook sees the button come up and lands a floating
+    // bar at the top-left corner of the work area of its monitor; FALSE removes the hook.
     void SetDragHook(BOOL bSet = TRUE);
     static BOOL IsDragHookSet() { return m_hookMouseDrag != NULL; }
     static CORXMenuBar* GetDraggedMenuBar() { return m_pDraggedMenuBar; }
@@ -107,11 +109,6 @@ public:
     CORXToolbarButton* GetDroppedPalette(int* pIndex = NULL) const;
     // The dropped-down button, a menu's or a palette's; NULL (and -1) when none.
     CORXToolbarButton* GetDroppedDownButton(int* pIndex = NULL) const;
-    // Closes the dropped-down button and drops the button at the index instead, once the message in
-    // hand is done.
-    void SwitchMenuLater(int iButton);
-    // Esc while a menu bar's palette is open: the palette closes. FALSE when none was open.
-    static BOOL CloseDroppedPalettes();
     static BOOL IsShowAllCommands() { return m_bShowAllCommands; }
     static void SetShowAllCommands(BOOL bShowAll = TRUE) { m_bShowAllCommands = bShowAll; }
 
@@ -135,6 +132,8 @@ protected:
     BOOL m_bAltAlone; // Alt went down on the bar with no other key since
     CORXMenuPage* m_pMenuPage;
     CORXToolbarButton* m_pDroppedPalette;
+    // The menus the bar has been given and destroys: all but the templates' shared menus.
+    CList<HMENU, HMENU> m_lstOwnMenus;
 
     static BOOL m_bShowAllCommands;
     static HHOOK m_hookMouseDrag;
@@ -147,6 +146,10 @@ protected:
     void RemoveChildButtons();
     void AddChildButtons();
     void BuildFromMenu(HMENU hMenu);
+    // The bar takes the menu as its own unless it is a template's shared menu.
+    void TakeMenu(HMENU hMenu);
+    // Destroys one of the bar's own menus and drops its items from the menu store.
+    void DestroyOwnMenu(HMENU hMenu);
     // The resource's original items for the menu of the id, saved and loaded with each kept menu.
     BOOL BuildOriginalItems(UINT uiMenuResID);
     // One kept menu loaded again from its resource and stored; FALSE when it could not be loaded.

@@ -70,7 +70,7 @@ HANDLE CreateMenuFile(CString& strPath)
 
 BOOL CORXMenuStore::IsLiveMenu(HMENU hMenu)
 {
-    return hMenu != NULL && ::IsMenu(hMenu) && ::GetMenuItemCount(hMenu) > 0;
+    return hMenu != NULL && ::IsMenu(hMenu);
 }
 
 void CORXMenuStore::RemoveStale()

@@ -1307,10 +1307,10 @@ void CORXPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         CloseMenu(TRUE);
         return;
     case VK_LEFT: {
-        // In a sub-menu Left goes back to the parent menu: the parent's item bar would move on to
-        // its previous sub-menu item instead, so it is not asked.
+        // The bar of the parent item moves to its previous menu, the item bar of a parent pop-up
+        // menu as well as a tool bar or a menu bar.
         CORXToolBar* pBar = GetParentToolBar();
-        if (pBar != NULL && !pBar->IsKindOf(RUNTIME_CLASS(CORXPopupMenuBar)) && pBar->PrevMenu())
+        if (pBar != NULL && pBar->PrevMenu())
             return;
         if (m_pParentBtn != NULL && m_pParentBtn->IsDroppedDown())
             CloseMenu(FALSE);
@@ -1367,11 +1367,7 @@ BOOL CORXPopupMenu::PreTranslateForMenu(MSG* pMsg)
 {
     CORXPopupMenu* pMenu = m_pActivePopupMenu;
     if (pMenu == NULL || pMenu->GetSafeHwnd() == NULL)
-    {
-        // A palette dropped from a menu bar closes on Esc as a menu does.
-        return pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE &&
-               CORXMenuBar::CloseDroppedPalettes();
-    }
+        return FALSE;
     switch (pMsg->message)
     {
     case WM_KEYDOWN:
@@ -1499,8 +1495,8 @@ void CORXPopupMenu::OnDestroy()
             CORXMenuStore::Store(m_hMenu, ItemBar());
         m_pEditPage->CloseContextMenu(this);
     }
+    // The one way a dialog or page that owns the menu hears that it closed.
     SetActiveInDialog(FALSE);
-    CORXServices::ForEach<CORXMenuHost>([this](CORXMenuHost* pHost) { pHost->OnMenuClosed(this); });
     CORXFrameHooks* pHooks = GetFrameHooks();
     if (pHooks != NULL)
         pHooks->OnClosePopupMenu(this);

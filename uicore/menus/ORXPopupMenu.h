@@ -39,8 +39,6 @@ public:
     // A menu about to show for the first time: TRUE when it was opened from this host's windows;
     // bApprove then says whether it may show (FALSE closes it).
     virtual BOOL OnShowMenu(CORXPopupMenu* pMenu, BOOL& bApprove) = 0;
-    // Any menu has closed.
-    virtual void OnMenuClosed(CORXPopupMenu* pMenu) {}
     // A menu bar's window was made (bCreated) or the bar is going: TRUE when it is this host's.
     virtual BOOL OnMenuBarWindow(CORXMenuBar* pMenuBar, BOOL bCreated) { return FALSE; }
 };

@@ -367,7 +367,8 @@ CSize CORXPopupMenuBar::MeasureItem(CDC* pDC, CORXToolbarButton* pButton, const 
         return CSize(0, kSeparatorHeight);
     BOOL bBold = m_uiDefaultMenuCmdId != 0 && pButton->m_nID == m_uiDefaultMenuCmdId;
     CFont* pOld = pDC->SelectObject(bBold ? &globalData.fontBold : &globalData.fontRegular);
-    CSize size = pButton->OnCalculateSize(pDC, sizeDefault, FALSE);
+    // An item's text runs along its row, across the bar that stacks the rows.
+    CSize size = pButton->OnCalculateSize(pDC, sizeDefault, TRUE);
     pDC->SelectObject(pOld);
     if (pButton->m_strText.Find('\t') >= 0)
         size.cx += 10;

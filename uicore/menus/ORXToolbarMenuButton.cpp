@@ -588,36 +588,22 @@ SIZE CORXToolbarMenuButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, 
         else if (iTab >= 0 && ORXFrameOffer<CORXCommandKeyLink>(AfxGetMainWnd()) != NULL)
             m_strText = m_strText.Left(iTab);
     }
+    // Across the bar: the arrow of a drop-down button, or the sub-menu arrow's column of an item.
+    int nArrow = (m_bDrawDownArrow || m_bMenuMode) ? GetArrowExtent() : 0;
+    CSize size = CORXToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);
+    if (bHorz)
+        size.cx += nArrow;
+    else
+        size.cy += nArrow;
     if (m_bMenuMode)
     {
-        CString strText = m_strText;
-        CString strAccel;
-        int iTab = strText.Find('\t');
-        if (iTab >= 0)
-        {
-            strAccel = strText.Mid(iTab + 1);
-            strText = strText.Left(iTab);
-        }
-        CString strLabel = StripMnemonics(strText);
-        SIZE sizeLabel = {0, 0};
-        ::GetTextExtentPoint32A(pDC->GetSafeHdc(), strLabel, strLabel.GetLength(), &sizeLabel);
-        SIZE sizeAccel = {0, 0};
-        if (!strAccel.IsEmpty())
-            ::GetTextExtentPoint32A(pDC->GetSafeHdc(), strAccel, strAccel.GetLength(), &sizeAccel);
-        int nImageColumn = sizeDefault.cx + 2 * CORXVisualManager::GetInstance()->GetMenuImageMargin();
-        int cx = nImageColumn + 6 + sizeLabel.cx + (sizeAccel.cx > 0 ? sizeAccel.cx + 18 : 0) +
-                 GetArrowExtent() + 12;
-        int cy = std::max((int)sizeDefault.cy, (int)std::max(sizeLabel.cy, sizeAccel.cy) + 4);
-        return CSize(cx, cy);
+        // The image column.
+        size.cx += 6 + sizeDefault.cx;
+        return size;
     }
-    CSize size = CORXToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);
-    if (m_bDrawDownArrow)
-    {
-        if (bHorz)
-            size.cx += GetArrowExtent();
-        else
-            size.cy += GetArrowExtent();
-    }
+    CORXToolBar* pBar = DYNAMIC_DOWNCAST(CORXToolBar, m_pWndParent);
+    if (pBar != NULL)
+        size.cy = pBar->GetRowHeight();
     int nMargin = 2 * CORXVisualManager::GetInstance()->GetMenuImageMargin();
     if (bHorz)
         size.cx += nMargin;
@@ -655,7 +641,7 @@ void CORXToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarImage
     BOOL bDropped = IsDroppedDown();
     if (bDropped)
         m_nStyle |= TBBS_PRESSED;
-    CORXToolbarButton::OnDraw(pDC, bSplit ? rectButton : rect, pImages, bHorz, bCustomizeMode, bHighlight,
+    CORXToolbarButton::OnDraw(pDC, rectButton, pImages, bHorz, bCustomizeMode, bHighlight,
                               bDrawBorder && !bSplit, bGrayDisabledButtons);
     if (bDropped)
         m_nStyle &= ~TBBS_PRESSED;

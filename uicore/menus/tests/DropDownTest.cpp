@@ -1,4 +1,4 @@
-// The drop-down tool bar: the palette shows copies of the source bar's buttons, choosing one sends
+// The drop-down tool bar: the palette shows the source bar's own buttons, choosing one sends
 // its command and makes it the button's current command, the press delay, placement near the
 // bottom of the screen, storing the button and its menu form.
 #include <gtest/gtest.h>
@@ -75,19 +75,19 @@ protected:
 };
 } // namespace
 
-TEST_F(DropDownTest, PaletteShowsCopiesOfTheSourceButtons)
+TEST_F(DropDownTest, PaletteShowsTheSourceBarsOwnButtonsAndLetsThemGoUndeleted)
 {
     EXPECT_TRUE(m_source.IsLocked());
+    std::vector<CORXToolbarButton*> sourceButtons;
+    for (int i = 0; i < m_source.GetCount(); i++)
+        sourceButtons.push_back(m_source.GetButton(i));
     CORXDropDownFrame* pFrame = Open();
     ASSERT_NE((CORXDropDownFrame*)NULL, pFrame);
     EXPECT_TRUE(m_pButton->IsDroppedDown());
     CORXDropDownToolBar& palette = pFrame->GetPalette();
     ASSERT_EQ(m_source.GetCount(), palette.GetCount());
     for (int i = 0; i < palette.GetCount(); i++)
-    {
-        EXPECT_NE(m_source.GetButton(i), palette.GetButton(i));
-        EXPECT_EQ(m_source.GetItemID(i), palette.GetItemID(i));
-    }
+        EXPECT_EQ(m_source.GetButton(i), palette.GetButton(i)) << i;
     EXPECT_EQ(m_source.GetLockedImages().GetCount(), palette.GetLockedImages().GetCount());
     // The host bar is horizontal: the palette stands upright, below the button.
     EXPECT_FALSE(palette.IsHorizontal());
@@ -97,14 +97,50 @@ TEST_F(DropDownTest, PaletteShowsCopiesOfTheSourceButtons)
     pFrame->GetWindowRect(rectFrame);
     EXPECT_EQ(CPoint(rectButton.left, rectButton.bottom), rectFrame.TopLeft());
 
-    // Closing the palette leaves the source's own buttons whole.
-    const int nCount = m_source.GetCount();
+    // The pressed look of the button under the mouse goes with the palette.
+    CRect rect;
+    palette.GetItemRect(0, rect);
+    palette.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    EXPECT_NE(0u, palette.GetButtonStyle(0) & TBBS_PRESSED);
+
+    // Closing the palette leaves the source's own buttons, the same objects, whole.
     m_pButton->OnCancelMode();
     PumpPending();
     EXPECT_FALSE(m_pButton->IsDroppedDown());
-    ASSERT_EQ(nCount, m_source.GetCount());
+    ASSERT_EQ(sourceButtons.size(), (size_t)m_source.GetCount());
+    for (int i = 0; i < m_source.GetCount(); i++)
+    {
+        EXPECT_EQ(sourceButtons[i], m_source.GetButton(i)) << i;
+        EXPECT_EQ(0u, m_source.GetButtonStyle(i) & TBBS_PRESSED) << i;
+    }
     EXPECT_EQ((UINT)ID_DEMO_NEW, m_source.GetItemID(0));
-    EXPECT_EQ((UINT)ID_DEMO_LARGE, m_source.GetItemID(nCount - 1));
+
+    // A source bar that goes while its palette is open takes its buttons from it first.
+    pFrame = Open();
+    ASSERT_NE((CORXDropDownFrame*)NULL, pFrame);
+    HWND hWndFrame = pFrame->GetSafeHwnd();
+    EXPECT_EQ(0, pFrame->GetPalette().GetCount() - m_source.GetCount());
+    m_source.DestroyWindow();
+    {
+        CORXDropDownToolBar* pSource = new CORXDropDownToolBar;
+        ASSERT_TRUE(pSource->Create(m_pFrame, WS_CHILD | CBRS_TOP, AFX_IDW_TOOLBAR + 7));
+        ASSERT_TRUE(pSource->LoadToolBar(IDR_DEMO_TOOLBAR));
+        CORXDropDownToolbarButton* pOther = new CORXDropDownToolbarButton(_T("Other"), pSource);
+        ASSERT_EQ(1, m_pHost->InsertButton(pOther));
+        m_pHost->AdjustLayout();
+        ASSERT_TRUE(pOther->DropDownToolbar(m_pHost));
+        CORXDropDownFrame* pOtherFrame = pOther->GetDropDownFrame();
+        ASSERT_NE((CORXDropDownFrame*)NULL, pOtherFrame);
+        HWND hWndOther = pOtherFrame->GetSafeHwnd();
+        pSource->DestroyWindow();
+        delete pSource;
+        EXPECT_EQ(0, pOtherFrame->GetPalette().GetCount());
+        PumpPending();
+        EXPECT_FALSE(::IsWindow(hWndOther));
+    }
+    m_pButton->OnCancelMode();
+    PumpPending();
+    EXPECT_FALSE(::IsWindow(hWndFrame));
 }
 
 TEST_F(DropDownTest, ChoosingAPaletteButtonSendsItsCommandAndShowsItsImage)
@@ -233,18 +269,22 @@ TEST_F(DropDownTest, PaletteNearTheBottomOpensAboveTheButton)
     PumpPending();
 }
 
-TEST_F(DropDownTest, OnAMenuBarThePaletteIsTheDroppedMenuThatOtherTitlesAndEscapeReplace)
+TEST_F(DropDownTest, OnAMenuBarThePaletteIsTheDroppedButtonAndStaysUntilItIsDone)
 {
+    m_pFrame->ShowWindow(SW_SHOW);
+    m_pFrame->SetForegroundWindow();
     CORXMenuBar bar;
     ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, ORX_IDW_MENUBAR));
     bar.SetOwner(m_pFrame);
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_DEMO_MENU));
-    CORXToolbarMenuButton* pMenu =
-        new CORXToolbarMenuButton(0, menu.GetSubMenu(0)->GetSafeHmenu(), -1, _T("&Menu"));
+    HMENU hItems = menu.GetSubMenu(0)->GetSafeHmenu();
+    CORXToolbarMenuButton* pMenu = new CORXToolbarMenuButton(0, hItems, -1, _T("&Menu"));
     ASSERT_EQ(0, bar.InsertButton(pMenu));
     CORXDropDownToolbarButton* pPalette = new CORXDropDownToolbarButton(_T("Palette"), &m_source);
     ASSERT_EQ(1, bar.InsertButton(pPalette));
+    CORXToolbarMenuButton* pLast = new CORXToolbarMenuButton(0, hItems, -1, _T("&Other"));
+    ASSERT_EQ(2, bar.InsertButton(pLast));
     bar.AdjustLayout();
     m_pFrame->RecalcLayout();
 
@@ -255,99 +295,45 @@ TEST_F(DropDownTest, OnAMenuBarThePaletteIsTheDroppedMenuThatOtherTitlesAndEscap
     int iDropped = -1;
     EXPECT_EQ(pPalette, bar.GetDroppedDownButton(&iDropped));
     EXPECT_EQ(1, iDropped);
+    CORXDropDownToolBar& palette = pPalette->GetDropDownFrame()->GetPalette();
 
-    // Over another title, that title's menu drops in its place, and back.
-    bar.SetHighlightedButton(0);
+    // The mouse over another title does not leave the palette for that title's menu.
+    CPoint pt = pMenu->Rect().CenterPoint();
+    bar.ClientToScreen(&pt);
+    palette.ScreenToClient(&pt);
+    palette.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
     PumpPending();
-    EXPECT_FALSE(pPalette->IsDroppedDown());
-    EXPECT_TRUE(pMenu->IsDroppedDown());
-    EXPECT_EQ(pMenu, bar.GetDroppedDownButton());
-    bar.SetHighlightedButton(1);
-    PumpPending();
+    EXPECT_TRUE(pPalette->IsDroppedDown());
     EXPECT_FALSE(pMenu->IsDroppedDown());
-    ASSERT_TRUE(pPalette->IsDroppedDown());
-    EXPECT_EQ(pPalette, bar.GetDroppedDownButton());
 
-    // Escape closes it as it closes a menu; a second Escape finds nothing to close.
-    MSG msg = {};
-    msg.hwnd = m_pFrame->GetSafeHwnd();
-    msg.message = WM_KEYDOWN;
-    msg.wParam = VK_ESCAPE;
-    EXPECT_TRUE(CORXPopupMenu::PreTranslateForMenu(&msg));
-    PumpPending();
-    EXPECT_FALSE(pPalette->IsDroppedDown());
-    EXPECT_EQ(nullptr, bar.GetDroppedDownButton());
-    EXPECT_FALSE(CORXPopupMenu::PreTranslateForMenu(&msg));
-    bar.DestroyWindow();
-}
-
-TEST_F(DropDownTest, OnAMenuBarTheKeysLeaveAnOpenPaletteAsTheyLeaveAMenu)
-{
-    m_pFrame->ShowWindow(SW_SHOW);
-    m_pFrame->SetForegroundWindow();
-    CORXMenuBar bar;
-    ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, ORX_IDW_MENUBAR));
-    bar.SetOwner(m_pFrame);
-    CMenu menu;
-    ASSERT_TRUE(menu.LoadMenu(IDR_DEMO_MENU));
-    HMENU hItems = menu.GetSubMenu(0)->GetSafeHmenu();
-    CORXToolbarMenuButton* pFirst = new CORXToolbarMenuButton(0, hItems, -1, _T("&Menu"));
-    ASSERT_EQ(0, bar.InsertButton(pFirst));
-    CORXDropDownToolbarButton* pPalette = new CORXDropDownToolbarButton(_T("Palette"), &m_source);
-    ASSERT_EQ(1, bar.InsertButton(pPalette));
-    CORXToolbarMenuButton* pLast = new CORXToolbarMenuButton(0, hItems, -1, _T("&Other"));
-    ASSERT_EQ(2, bar.InsertButton(pLast));
-    bar.AdjustLayout();
-    m_pFrame->RecalcLayout();
-    // A key as the message loop hands it on: from the bar, which has the keyboard, up to the frame.
+    // Nor do the keys: Right, Left and Escape leave it open, and Return sends no command.
     auto Press = [&](UINT nKey) {
         MSG msg = {};
         msg.hwnd = bar.m_hWnd;
         msg.message = WM_KEYDOWN;
         msg.wParam = nKey;
         msg.lParam = 1;
-        BOOL bTaken = CWnd::WalkPreTranslateTree(m_pFrame->m_hWnd, &msg);
+        CWnd::WalkPreTranslateTree(m_pFrame->m_hWnd, &msg);
+        CORXPopupMenu::PreTranslateForMenu(&msg);
         PumpPending();
-        return bTaken;
     };
-
-    // The menu key, Right onto the palette's title, and Down opens the palette.
-    EXPECT_TRUE(bar.OnKeyMenu(0));
-    EXPECT_TRUE(Press(VK_RIGHT));
-    EXPECT_EQ(1, bar.GetHighlightedButtonIndex());
-    EXPECT_TRUE(Press(VK_DOWN));
-    ASSERT_TRUE(pPalette->IsDroppedDown());
-    EXPECT_EQ(pPalette, bar.GetDroppedDownButton());
-
-    // Return does not send the title's command while the palette is open; Right drops the next
-    // title instead, whose menu's Left comes back; Left drops the title before it.
-    EXPECT_TRUE(Press(VK_RETURN));
-    EXPECT_TRUE(pPalette->IsDroppedDown());
+    bar.SetFocus();
+    for (UINT nKey : {VK_RIGHT, VK_LEFT, VK_ESCAPE, VK_RETURN})
+    {
+        Press(nKey);
+        EXPECT_TRUE(pPalette->IsDroppedDown()) << nKey;
+        EXPECT_FALSE(pMenu->IsDroppedDown()) << nKey;
+        EXPECT_FALSE(pLast->IsDroppedDown()) << nKey;
+    }
     EXPECT_TRUE(m_pFrame->m_commands.empty());
-    EXPECT_TRUE(Press(VK_RIGHT));
-    EXPECT_FALSE(pPalette->IsDroppedDown());
-    ASSERT_TRUE(pLast->IsDroppedDown());
-    pLast->GetPopupMenu()->SendMessage(WM_KEYDOWN, VK_LEFT);
-    PumpPending();
-    EXPECT_FALSE(pLast->IsDroppedDown());
-    ASSERT_TRUE(pPalette->IsDroppedDown());
-    EXPECT_TRUE(Press(VK_LEFT));
-    EXPECT_FALSE(pPalette->IsDroppedDown());
-    ASSERT_TRUE(pFirst->IsDroppedDown());
-    pFirst->GetPopupMenu()->SendMessage(WM_KEYDOWN, VK_RIGHT);
-    PumpPending();
-    ASSERT_TRUE(pPalette->IsDroppedDown());
 
-    // One Escape closes it and leaves the bar the keyboard on its title, as from a menu; the next
-    // leaves the bar.
-    EXPECT_TRUE(Press(VK_ESCAPE));
+    // Opening a title's menu closes it, as the bar's dropped-down button.
+    EXPECT_TRUE(pLast->OnClick(&bar, FALSE));
+    PumpPending();
     EXPECT_FALSE(pPalette->IsDroppedDown());
-    EXPECT_EQ(nullptr, bar.GetDroppedDownButton());
-    EXPECT_EQ(&bar, CWnd::GetFocus());
-    EXPECT_EQ(1, bar.GetHighlightedButtonIndex());
-    EXPECT_TRUE(Press(VK_ESCAPE));
-    EXPECT_EQ(-1, bar.GetHighlightedButtonIndex());
-    EXPECT_TRUE(m_pFrame->m_commands.empty());
+    EXPECT_EQ(pLast, bar.GetDroppedDownButton());
+    pLast->OnCancelMode();
+    PumpPending();
     bar.DestroyWindow();
 }
 

@@ -171,7 +171,7 @@ TEST_F(MenuBarTest, ATitleWithoutACommandOrItemsTakesTheBarsArrowSetting)
     ::DestroyMenu(hItems);
 }
 
-TEST_F(MenuBarTest, TheBarDestroysItsDefaultAndCurrentMenusButNoTemplatesSharedMenu)
+TEST_F(MenuBarTest, TheBarDestroysEveryMenuItWasGivenButNoTemplatesSharedMenu)
 {
     CMultiDocTemplate* pTemplate = AddTemplate();
     HMENU hShared = pTemplate->m_hMenuShared;
@@ -189,22 +189,29 @@ TEST_F(MenuBarTest, TheBarDestroysItsDefaultAndCurrentMenusButNoTemplatesSharedM
     EXPECT_TRUE(::IsMenu(hShared));
     EXPECT_EQ(1, ::GetMenuItemCount(hShared));
 
-    // Any other menu it shows goes with it, and its items leave the store; the default menu too.
+    // Any other menu it was given goes with it, and its items leave the store: the one it shows,
+    // and as well one it switched away from; the default menu too.
     HMENU hOther = MixedMenu();
+    HMENU hLeft = MixedMenu();
     {
         CRecordingFrame* pFrame = NewFrame();
         CORXMenuBar bar;
         Attach(bar, pFrame);
         hDefault = bar.GetDefaultMenu();
+        bar.CreateFromMenu(hLeft);
         bar.CreateFromMenu(hOther);
-        bar.CreateFromMenu(hDefault); // the other menu's items are stored
+        bar.CreateFromMenu(hDefault); // the other menus' items are stored
         bar.CreateFromMenu(hOther);
+        ASSERT_TRUE(CORXMenuStore::IsStored(hLeft));
+        bar.CreateFromMenu(hShared);
         bar.DestroyWindow();
         pFrame->DestroyWindow();
     }
     EXPECT_FALSE(::IsMenu(hOther));
+    EXPECT_FALSE(::IsMenu(hLeft));
     EXPECT_FALSE(::IsMenu(hDefault));
     EXPECT_FALSE(CORXMenuStore::IsStored(hOther));
+    EXPECT_FALSE(CORXMenuStore::IsStored(hLeft));
     EXPECT_TRUE(::IsMenu(hShared));
 
     // Going back to the resource's menu replaces the default menu and destroys the old one only.
@@ -578,7 +585,7 @@ TEST_F(MenuBarTest, WithoutADefaultResourceIdTheOwnerHearsTheFrameworkMessageThe
     bar.DestroyWindow();
 }
 
-TEST_F(MenuBarTest, TheDragHookFollowsOneBarAndKeepsTheDroppedBarOnTheWorkArea)
+TEST_F(MenuBarTest, TheDragHookFollowsOneBarAndLandsTheDroppedBarAtTheWorkAreasCorner)
 {
     m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
     CORXMenuBar first;
@@ -599,8 +606,8 @@ TEST_F(MenuBarTest, TheDragHookFollowsOneBarAndKeepsTheDroppedBarOnTheWorkArea)
     second.SetDragHook(FALSE);
     EXPECT_FALSE(CORXMenuBar::IsDragHookSet());
 
-    // The button comes up while the bar is dragged with its floating frame above and left of the
-    // work area: the frame's rectangles are brought onto it and the hook goes.
+    // The button comes up while the bar is dragged: the floating frame's rectangles start at the
+    // work area's left and top, and the hook goes.
     CRect rectWork;
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rectWork, 0);
     ASSERT_NE((CDockContext*)NULL, pFirst->m_pDockContext);
@@ -618,7 +625,7 @@ TEST_F(MenuBarTest, TheDragHookFollowsOneBarAndKeepsTheDroppedBarOnTheWorkArea)
     EXPECT_FALSE(CORXMenuBar::IsDragHookSet());
     EXPECT_EQ(CRect(rectWork.left, rectWork.top, rectWork.left + 200, rectWork.top + 30),
               pContext->m_rectFrameDragHorz);
-    EXPECT_EQ(CRect(rectWork.left + 10, rectWork.top + 20, rectWork.left + 40, rectWork.top + 200),
+    EXPECT_EQ(CRect(rectWork.left, rectWork.top, rectWork.left + 30, rectWork.top + 180),
               pContext->m_rectFrameDragVert);
     pContext->m_bDragging = FALSE;
 
@@ -679,6 +686,8 @@ TEST_F(MDIMenuBarTest, ResettingHandsTheTemplatesNewMenuToItsOpenChildren)
     HMENU hOld = m_pTemplate->m_hMenuShared;
     ASSERT_EQ(hOld, m_pChild->m_hMenuShared);
     m_bar.CreateFromMenu(hOld);
+    // The templates' menus are reset whether or not the bar keeps their state.
+    m_bar.m_bMenuBarKeepTemplates = FALSE;
 
     EXPECT_TRUE(m_bar.RestoreOriginalState());
     HMENU hNew = m_pTemplate->m_hMenuShared;

@@ -1,14 +1,17 @@
-// Menu buttons as items: the text a hidden button takes in the chevron's menu, and a disabled user
-// tool's icon.
+// Menu buttons as items: the text a hidden button takes in the chevron's menu, a disabled user
+// tool's icon, and the size of a menu button on a bar and in a menu.
 #include <gtest/gtest.h>
 
 #include "DemoIds.h"
 #include "ORXExtrasHooks.h"
+#include "ORXGlobalData.h"
 #include "ORXPopupMenu.h"
 #include "ORXPopupMenuBar.h"
 #include "ORXServices.h"
 #include "ORXToolbarComboBoxButton.h"
+#include "ORXToolbarImageList.h"
 #include "ORXToolbarMenuButton.h"
+#include "ORXVisualManager.h"
 #include "TestDrawing.h"
 #include "TestSupport.h"
 #include "TestWindows.h"
@@ -100,4 +103,43 @@ TEST(MenuButtonTest, ADisabledUserToolsIconIsDrawnDisabled)
     EXPECT_EQ(GetRValue(clrGreyed), GetGValue(clrGreyed));
     EXPECT_EQ(GetGValue(clrGreyed), GetBValue(clrGreyed));
     EXPECT_EQ(100, disabled.Count(clrGreyed, rectSquare));
+}
+
+TEST(MenuButtonTest, ItsSizeIsTheButtonsWithTheArrowAndOnABarTheRowHeightInAMenuTheImageColumn)
+{
+    CTestSurface surface(200, 50, RGB(255, 255, 255));
+    CFont* pOldFont = surface.DC()->SelectObject(&globalData.fontRegular);
+    const CSize sizeDefault(23, 22);
+    HMENU hItems = ::CreatePopupMenu();
+    ::AppendMenuA(hItems, MF_STRING, ID_DEMO_MENU_FIRST, "&First");
+    const int nArrow = CORXMenuImages::Size().cx * (CORXToolBar::IsLargeIcons() ? 2 : 1) - 1;
+    const int nMargin = 2 * CORXVisualManager::GetInstance()->GetMenuImageMargin();
+
+    // On a bar: the arrow and the image margins across it, as high as the bar's rows.
+    CORXToolBar bar;
+    CORXToolbarMenuButton onBar(0, hItems, -1, _T("&Items"));
+    onBar.OnChangeParentWnd(&bar);
+    ASSERT_TRUE(onBar.IsDrawDownArrow());
+    CORXToolbarButton plain(0, -1, _T("&Items"));
+    plain.m_bText = onBar.m_bText;
+    plain.m_bImage = onBar.m_bImage;
+    CSize sizeBase = plain.OnCalculateSize(surface.DC(), sizeDefault, TRUE);
+    CSize size = onBar.OnCalculateSize(surface.DC(), sizeDefault, TRUE);
+    EXPECT_EQ(sizeBase.cx + nArrow + nMargin, size.cx);
+    EXPECT_EQ(bar.GetRowHeight(), size.cy);
+
+    // In a menu: the sub-menu arrow's column, 6 pixels and the image column of the default width.
+    CORXPopupMenuBar itemBar;
+    CORXToolbarMenuButton item(ID_DEMO_MENU_LAST, NULL, -1, _T("&Last one"));
+    item.OnChangeParentWnd(&itemBar);
+    ASSERT_TRUE(item.IsMenuItem());
+    plain.m_strText = item.m_strText;
+    plain.m_bText = TRUE;
+    plain.m_bImage = FALSE;
+    sizeBase = plain.OnCalculateSize(surface.DC(), sizeDefault, TRUE);
+    size = item.OnCalculateSize(surface.DC(), sizeDefault, TRUE);
+    EXPECT_EQ(sizeBase.cx + nArrow + 6 + sizeDefault.cx, size.cx);
+    EXPECT_EQ(sizeBase.cy, size.cy);
+    surface.DC()->SelectObject(pOldFont);
+    ::DestroyMenu(hItems);
 }

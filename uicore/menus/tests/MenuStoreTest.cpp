@@ -66,7 +66,7 @@ TEST_F(MenuStoreTest, RestoringGivesBackTheStoredItemsFromATemporaryFile)
     ::DestroyMenu(hMenu);
 }
 
-TEST_F(MenuStoreTest, RefusesEmptyBarsAndMenusThatAreGoneOrEmpty)
+TEST_F(MenuStoreTest, RefusesEmptyBarsAndMenusThatAreGone)
 {
     HMENU hMenu = MakeMenu(1);
     CORXToolBar empty, items;
@@ -74,8 +74,6 @@ TEST_F(MenuStoreTest, RefusesEmptyBarsAndMenusThatAreGoneOrEmpty)
     EXPECT_FALSE(CORXMenuStore::Store(hMenu, &empty));
     EXPECT_FALSE(CORXMenuStore::Store(hMenu, NULL));
 
-    HMENU hEmpty = MakeMenu(0);
-    EXPECT_FALSE(CORXMenuStore::Store(hEmpty, &items));
     HMENU hGone = MakeMenu(1);
     ::DestroyMenu(hGone);
     EXPECT_FALSE(CORXMenuStore::Store(hGone, &items));
@@ -89,7 +87,6 @@ TEST_F(MenuStoreTest, RefusesEmptyBarsAndMenusThatAreGoneOrEmpty)
     ASSERT_EQ(2, bar.GetCount());
     EXPECT_EQ(500u, bar.GetItemID(0));
     ::DestroyMenu(hMenu);
-    ::DestroyMenu(hEmpty);
 }
 
 TEST_F(MenuStoreTest, StoringAgainReplacesTheFirstFileWhichDisappears)
@@ -113,7 +110,7 @@ TEST_F(MenuStoreTest, StoringAgainReplacesTheFirstFileWhichDisappears)
     ::DestroyMenu(hMenu);
 }
 
-TEST_F(MenuStoreTest, AnEntryGoesWithItsMenuWhenTheMenuIsDestroyedEmptiedOrRemoved)
+TEST_F(MenuStoreTest, AnEntryGoesWithItsMenuWhenTheMenuIsDestroyedOrRemovedButNotWhenEmptied)
 {
     HMENU hDestroyed = MakeMenu(1), hEmptied = MakeMenu(2), hRemoved = MakeMenu(1), hKept = MakeMenu(1);
     CORXToolBar items;
@@ -127,23 +124,32 @@ TEST_F(MenuStoreTest, AnEntryGoesWithItsMenuWhenTheMenuIsDestroyedEmptiedOrRemov
 
     ::DestroyMenu(hDestroyed);
     ::DeleteMenu(hEmptied, 0, MF_BYPOSITION);
-    EXPECT_TRUE(CORXMenuStore::IsStored(hEmptied)) << "one item is left";
     ::DeleteMenu(hEmptied, 0, MF_BYPOSITION);
     CORXMenuStore::Remove(hRemoved);
 
     CORXToolBar bar;
     EXPECT_FALSE(CORXMenuStore::Restore(hDestroyed, &bar));
-    EXPECT_FALSE(CORXMenuStore::Restore(hEmptied, &bar));
     EXPECT_FALSE(CORXMenuStore::Restore(hRemoved, &bar));
     EXPECT_EQ(0, bar.GetCount());
     EXPECT_FALSE(FileExists(strDestroyed));
-    EXPECT_FALSE(FileExists(strEmptied));
     EXPECT_FALSE(FileExists(strRemoved));
-    EXPECT_EQ(1, CORXMenuStore::GetCount());
+    // A menu that exists keeps its items in the store, though it has none of its own any more.
+    EXPECT_TRUE(CORXMenuStore::IsStored(hEmptied));
+    EXPECT_TRUE(FileExists(strEmptied));
+    ASSERT_TRUE(CORXMenuStore::Restore(hEmptied, &bar));
+    EXPECT_EQ(2, bar.GetCount());
+    EXPECT_EQ(2, CORXMenuStore::GetCount());
+    // And a menu made without items is stored like any other.
+    HMENU hEmpty = MakeMenu(0);
+    ASSERT_TRUE(CORXMenuStore::Store(hEmpty, &items));
+    EXPECT_EQ(3, CORXMenuStore::GetCount());
+    ::DestroyMenu(hEmpty);
+    EXPECT_FALSE(CORXMenuStore::IsStored(hEmpty));
 
     CString strKept = CORXMenuStore::GetFileName(hKept);
     CORXMenuStore::RemoveAll();
     EXPECT_FALSE(FileExists(strKept));
+    EXPECT_FALSE(FileExists(strEmptied));
     EXPECT_EQ(0, CORXMenuStore::GetCount());
     ::DestroyMenu(hKept);
     ::DestroyMenu(hRemoved);

@@ -451,7 +451,9 @@ TEST_F(PopupMenuTest, EscapeClosesOnlyTheInnermostMenu)
     EXPECT_EQ(pMenu, menus[0]);
     EXPECT_EQ(pMenu, CORXPopupMenu::GetActiveMenu());
 
-    // Left closes a sub-menu too; a command chosen in a sub-menu reaches the frame.
+    // Left in a sub-menu asks the parent's item bar for its previous menu: the parent's item
+    // before takes the place of the open one, which has no sub-menu, and the sub-menu closes; a
+    // command chosen in a sub-menu reaches the frame.
     Key(pMenu, VK_RIGHT);
     PumpPending();
     ASSERT_EQ(2u, OpenMenus().size());
@@ -459,6 +461,10 @@ TEST_F(PopupMenuTest, EscapeClosesOnlyTheInnermostMenu)
     Key(pSub, VK_LEFT);
     PumpPending();
     ASSERT_EQ(1u, OpenMenus().size());
+    EXPECT_EQ(pMenu, OpenMenus()[0]);
+    Key(pMenu, VK_HOME);
+    Key(pMenu, VK_DOWN);
+    ASSERT_EQ((UINT)-1, HighlightedId(pMenu));
     Key(pMenu, VK_RIGHT);
     pSub = CORXPopupMenu::GetActiveMenu();
     Key(pSub, 'T');
