@@ -22,9 +22,12 @@ public:
     ~CvString() override;
     const char* GetString() const;
     void Clear();
-    StringBuffer* GetBuffer() const { return m_buffer; }
 
 private:
+    // The document handle writes tags and content straight into the text.
+    friend class CvXml;
+    StringBuffer* GetBuffer() const { return m_buffer; }
+
     StringBuffer* m_buffer;
 };
 
@@ -56,7 +59,6 @@ public:
     bool NextSibling();
     bool GetTag(StringBuffer& out);
     bool GetContent(StringBuffer& out);
-    TreeNode* GetNode() const { return m_node; }
 
 private:
     void Let();
@@ -79,8 +81,6 @@ public:
     bool NextSibling();
     bool GetTag(CvString& out);
     bool GetContent(CvString& out);
-
-    ClsXml* GetImpl() const { return m_impl; }
 
 private:
     explicit CvXml(ClsXml* impl);

@@ -234,10 +234,9 @@ bool ReadWholeFile(const char* utf8Path, DataBuffer& out, LogBase* log)
         return false;
     }
     // A file of 4 GB or more, or one whose size plus the four guard bytes does not fit, is refused
-    // rather than read into a wrapped allocation.
+    // rather than read into a wrapped allocation; the log has no text of its own for it.
     if (high != 0 || size > 0xFFFFFFFFUL - 4)
     {
-        LogErr(log, "File is too large to read");
         Close(h);
         return false;
     }
@@ -249,7 +248,6 @@ bool ReadWholeFile(const char* utf8Path, DataBuffer& out, LogBase* log)
     unsigned char* block = static_cast<unsigned char*>(calloc(size + 4, 1));
     if (!block)
     {
-        LogErr(log, "Out of memory reading file");
         Close(h);
         return false;
     }

@@ -121,7 +121,11 @@ TEST(FileAccess, RefusesFilesTooLargeToHold)
         Logger log;
         EXPECT_FALSE(FileAccess::ReadWholeFile(path.c_str(), b, &log));
         EXPECT_EQ(b.GetData(), nullptr);
-        EXPECT_TRUE(log.ErrorLogged());
+        // The refusal has no text of the reader's messages: the log stays as it was.
+        EXPECT_FALSE(log.ErrorLogged());
+        StringBuffer xml;
+        log.GetXml(xml);
+        EXPECT_EQ(xml.GetLength(), 0);
         DeleteFileA(path.c_str());
     }
 }
