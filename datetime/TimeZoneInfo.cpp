@@ -5,13 +5,6 @@ IMPLEMENT_SERIAL(CTimeZoneInfo, CObject, 1)
 
 namespace
 {
-void CopyZoneName(WCHAR* pTarget, const WCHAR* pSource)
-{
-    memcpy(pTarget, pSource, 32 * sizeof(WCHAR));
-    // A full 32-unit name in the file has no terminator of its own.
-    pTarget[31] = 0;
-}
-
 void TakeException(CException* e, CException** ppError)
 {
     if (ppError != NULL)
@@ -63,7 +56,8 @@ void CTimeZoneInfo::DecodeRecord(const TimeZoneFileRecord& record, TIME_ZONE_INF
 {
     memset(&zone, 0, sizeof(zone));
     zone.Bias = -record.negatedBias;
-    CopyZoneName(zone.StandardName, record.standardName);
+    // A name of the full 32 units has no terminator; every reader stops at the field's end.
+    memcpy(zone.StandardName, record.standardName, sizeof(zone.StandardName));
     zone.StandardDate.wYear = record.standardYear;
     zone.StandardDate.wDayOfWeek = record.standardDayOfWeek;
     zone.StandardDate.wDay = record.standardDay;
@@ -72,7 +66,7 @@ void CTimeZoneInfo::DecodeRecord(const TimeZoneFileRecord& record, TIME_ZONE_INF
     zone.StandardDate.wMonth = record.standardMonth;
     zone.StandardDate.wMilliseconds = record.standardMilliseconds;
     zone.StandardBias = record.standardBias;
-    CopyZoneName(zone.DaylightName, record.daylightName);
+    memcpy(zone.DaylightName, record.daylightName, sizeof(zone.DaylightName));
     zone.DaylightDate.wYear = record.daylightYear;
     zone.DaylightDate.wDayOfWeek = record.daylightDayOfWeek;
     zone.DaylightDate.wHour = record.daylightHour;

@@ -157,7 +157,7 @@ TEST(TimeZoneInfo, RecordEncodingDropsSecondsAndDaylightMilliseconds)
     EXPECT_EQ(back.DaylightDate.wMinute, 30);
 }
 
-TEST(TimeZoneInfo, FullLengthZoneNamesAreTerminated)
+TEST(TimeZoneInfo, FullLengthZoneNamesLoadAsStored)
 {
     std::string full = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
     std::vector<BYTE> image =
@@ -167,8 +167,9 @@ TEST(TimeZoneInfo, FullLengthZoneNamesAreTerminated)
     ASSERT_EQ(LoadImage(image, zones), "");
     ASSERT_EQ(zones.GetSize(), 1);
     CTimeZoneInfo* z = (CTimeZoneInfo*)zones.GetAt(0);
-    EXPECT_EQ(std::wstring(z->m_tzi.StandardName), L"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234");
-    EXPECT_EQ(std::wstring(z->m_tzi.DaylightName), L"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234");
+    // All 32 units, with no terminator.
+    EXPECT_EQ(std::wstring(z->m_tzi.StandardName, 32), L"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    EXPECT_EQ(std::wstring(z->m_tzi.DaylightName, 32), L"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
     FreeZones(zones);
 }
 

@@ -301,6 +301,8 @@ def negative_hours_through_the_spin(h):
     h.click_in(dlg, I["IDC_NEW_TIMEZONE"])
     edit = h.find(title=EDIT_TITLE, timeout=20, visible=True)
     h.settext(edit, I["IDC_DISPLAY_NAME"], "West")
+    # A standard name of 32 characters fills its field whole.
+    h.settext(edit, I["IDC_STANDARD_NAME"], "S" * 32)
     h.click_in(edit, I["IDC_USE_DAYLIGHT"])
     h.wait_for(lambda: h.check_state(edit, I["IDC_USE_DAYLIGHT"]) == 1, what="daylight saving on")
     numbers = ("IDC_OFFSET_HOURS", "IDC_OFFSET_MINUTES", "IDC_DAYLIGHT_HOURS", "IDC_DAYLIGHT_MINUTES")
@@ -318,6 +320,7 @@ def negative_hours_through_the_spin(h):
     saved = data.read_bytes()
     west = saved.index(b"\x04West") + 5
     expect(struct.unpack_from("<i", saved, west)[0] == 330, "stored as 330 minutes west: %r" % saved[west:west + 4])
+    expect(saved[west + 4:west + 68] == "S".encode("utf-16-le") * 32, "the full standard name: %r" % saved[west + 4:west + 68])
 
 
 def box_texts(h, box):
