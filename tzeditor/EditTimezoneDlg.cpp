@@ -134,16 +134,8 @@ void CEditTimezoneDlg::OnContextMenu(CWnd* pWnd, CPoint point) {}
 
 int CEditTimezoneDlg::RuleIndex(CComboBox& combo)
 {
-    // The combos take typed text too: a typed entry counts as choosing it.
-    int index = combo.GetCurSel();
-    if (index == CB_ERR)
-    {
-        CString text;
-        combo.GetWindowText(text);
-        if (!text.IsEmpty())
-            index = combo.FindStringExact(-1, text);
-    }
-    return index;
+    // Only an entry chosen from the list counts: text typed into the combo's edit field is not read.
+    return combo.GetCurSel();
 }
 
 void CEditTimezoneDlg::OnOK()

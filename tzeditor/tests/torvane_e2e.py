@@ -356,10 +356,12 @@ def missing_file_and_refusals(h):
     h.select(dlg, I["IDC_ZONE_LIST"], index=0)
     h.click(dlg, I["IDC_EDIT_ZONE"])
     edit = h.find(title=EDIT_TITLE, timeout=20, visible=True)
-    # Daylight saving on with a rule left unchosen: refused with a message, the dialog stays.
+    # Daylight saving on with a rule left unchosen: refused with a message, the dialog stays. Text
+    # typed into a rule combo is no choice, even when it is an entry's own.
     h.click(edit, I["IDC_USE_DAYLIGHT"])
     h.wait_for(lambda: h.check_state(edit, I["IDC_USE_DAYLIGHT"]) == 1, what="daylight saving checked")
-    h.select(edit, I["IDC_END_WEEK"], index=-1)
+    type_into(h, edit, I["IDC_END_WEEK"], ["L", "a", "s", "t"])
+    h.wait_for(lambda: h.items(edit, I["IDC_END_WEEK"])["text"] == "Last", what="Last typed into the week")
     h.click(edit, IDOK)
     answer_box(h, "daylight saving")
     expect(h.exists(title=EDIT_TITLE), "the editing dialog stays open")
