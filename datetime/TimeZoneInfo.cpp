@@ -96,7 +96,10 @@ void CTimeZoneInfo::Serialize(CArchive& ar)
     }
 }
 
-void CTimeZoneInfo::LoadZonesUntilDamage(CArchive& ar, CObArray& zones)
+namespace
+{
+// Each record goes to zones as soon as it is whole; the callers take them only from a whole read.
+void ReadZoneObjects(CArchive& ar, CObArray& zones)
 {
     LONG count = 0;
     ar >> count;
@@ -115,13 +118,14 @@ void CTimeZoneInfo::LoadZonesUntilDamage(CArchive& ar, CObArray& zones)
         zones.Add(pZone);
     }
 }
+} // namespace
 
 void CTimeZoneInfo::LoadZoneList(CArchive& ar, CObArray& zones)
 {
     CObArray loaded;
     try
     {
-        LoadZonesUntilDamage(ar, loaded);
+        ReadZoneObjects(ar, loaded);
     }
     catch (CException*)
     {
@@ -140,8 +144,7 @@ void CTimeZoneInfo::StoreZoneList(CArchive& ar, const CObArray& zones)
         ar << zones.GetAt(i);
 }
 
-BOOL CTimeZoneInfo::ReadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException** ppError,
-                                 BOOL bKeepBeforeDamage)
+BOOL CTimeZoneInfo::ReadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException** ppError)
 {
     if (ppError != NULL)
         *ppError = NULL;
@@ -155,12 +158,11 @@ BOOL CTimeZoneInfo::ReadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException**
     pOpenError->Delete();
 
     CArchive ar(&file, CArchive::load, 4096);
-    // Without bKeepBeforeDamage the zones reach the caller only once the whole file is read.
+    // The zones reach the caller only once the whole file is read.
     CObArray loaded;
-    CObArray& target = bKeepBeforeDamage ? zones : loaded;
     try
     {
-        LoadZonesUntilDamage(ar, target);
+        ReadZoneObjects(ar, loaded);
         // Bytes after the last record mean the count was not the file's own (random bytes
         // often start with a count of zero or less): such a file was not read whole.
         BYTE extra;
