@@ -5,13 +5,6 @@ IMPLEMENT_SERIAL(CTimeZoneInfo, CObject, 1)
 
 namespace
 {
-void CopyZoneName(WCHAR* pTarget, const WCHAR* pSource)
-{
-    memcpy(pTarget, pSource, 32 * sizeof(WCHAR));
-    // A full 32-unit name in the file has no terminator of its own.
-    pTarget[31] = 0;
-}
-
 void TakeException(CException* e, CException** ppError)
 {
     if (ppError != NULL)
@@ -63,7 +56,8 @@ void CTimeZoneInfo::DecodeRecord(const TimeZoneFileRecord& record, TIME_ZONE_INF
 {
     memset(&zone, 0, sizeof(zone));
     zone.Bias = -record.negatedBias;
-    CopyZoneName(zone.StandardName, record.standardName);
+    // A name of the full 32 units has no terminator; every reader stops at the field's end.
+    memcpy(zone.StandardName, record.standardName, sizeof(zone.StandardName));
     zone.StandardDate.wYear = record.standardYear;
     zone.StandardDate.wDayOfWeek = record.standardDayOfWeek;
     zone.StandardDate.wDay = record.standardDay;
@@ -72,7 +66,7 @@ void CTimeZoneInfo::DecodeRecord(const TimeZoneFileRecord& record, TIME_ZONE_INF
     zone.StandardDate.wMonth = record.standardMonth;
     zone.StandardDate.wMilliseconds = record.standardMilliseconds;
     zone.StandardBias = record.standardBias;
-    CopyZoneName(zone.DaylightName, record.daylightName);
+    memcpy(zone.DaylightName, record.daylightName, sizeof(zone.DaylightName));
     zone.DaylightDate.wYear = record.daylightYear;
     zone.DaylightDate.wDayOfWeek = record.daylightDayOfWeek;
     zone.DaylightDate.wHour = record.daylightHour;
@@ -102,7 +96,10 @@ void CTimeZoneInfo::Serialize(CArchive& ar)
     }
 }
 
-void CTimeZoneInfo::LoadZonesUntilDamage(CArchive& ar, CObArray& zones)
+namespace
+{
+// Each record goes to zones as soon as it is whole; the callers take them only from a whole read.
+void ReadZoneObjects(CArchive& ar, CObArray& zones)
 {
     LONG count = 0;
     ar >> count;
@@ -121,13 +118,14 @@ void CTimeZoneInfo::LoadZonesUntilDamage(CArchive& ar, CObArray& zones)
         zones.Add(pZone);
     }
 }
+} // namespace
 
 void CTimeZoneInfo::LoadZoneList(CArchive& ar, CObArray& zones)
 {
     CObArray loaded;
     try
     {
-        LoadZonesUntilDamage(ar, loaded);
+        ReadZoneObjects(ar, loaded);
     }
     catch (CException*)
     {
@@ -146,8 +144,7 @@ void CTimeZoneInfo::StoreZoneList(CArchive& ar, const CObArray& zones)
         ar << zones.GetAt(i);
 }
 
-BOOL CTimeZoneInfo::ReadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException** ppError,
-                                 BOOL bKeepBeforeDamage)
+BOOL CTimeZoneInfo::ReadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException** ppError)
 {
     if (ppError != NULL)
         *ppError = NULL;
@@ -161,12 +158,11 @@ BOOL CTimeZoneInfo::ReadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException**
     pOpenError->Delete();
 
     CArchive ar(&file, CArchive::load, 4096);
-    // Without bKeepBeforeDamage the zones reach the caller only once the whole file is read.
+    // The zones reach the caller only once the whole file is read.
     CObArray loaded;
-    CObArray& target = bKeepBeforeDamage ? zones : loaded;
     try
     {
-        LoadZonesUntilDamage(ar, target);
+        ReadZoneObjects(ar, loaded);
         // Bytes after the last record mean the count was not the file's own (random bytes
         // often start with a count of zero or less): such a file was not read whole.
         BYTE extra;

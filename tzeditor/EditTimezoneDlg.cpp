@@ -44,7 +44,6 @@ void CEditTimezoneDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_USE_DAYLIGHT, m_bUseDaylight);
     DDX_DateTimeCtrl(pDX, IDC_START_TIME, m_startTime);
     DDX_DateTimeCtrl(pDX, IDC_END_TIME, m_endTime);
-    // One unit of each 32-unit zone name field stays for its terminator.
     DDX_Text(pDX, IDC_STANDARD_NAME, m_strStandardName);
     DDV_MaxChars(pDX, m_strStandardName, TORVANE_ZONE_NAME_CHARS);
     DDX_Text(pDX, IDC_DISPLAY_NAME, m_strDisplayName);
@@ -135,16 +134,8 @@ void CEditTimezoneDlg::OnContextMenu(CWnd* pWnd, CPoint point) {}
 
 int CEditTimezoneDlg::RuleIndex(CComboBox& combo)
 {
-    // The combos take typed text too: a typed entry counts as choosing it.
-    int index = combo.GetCurSel();
-    if (index == CB_ERR)
-    {
-        CString text;
-        combo.GetWindowText(text);
-        if (!text.IsEmpty())
-            index = combo.FindStringExact(-1, text);
-    }
-    return index;
+    // Only an entry chosen from the list counts: text typed into the combo's edit field is not read.
+    return combo.GetCurSel();
 }
 
 void CEditTimezoneDlg::OnOK()

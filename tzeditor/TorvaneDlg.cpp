@@ -139,26 +139,20 @@ BOOL CTorvaneDlg::LoadZones()
     // Taken before the read: should the file change in between, the next save asks first.
     m_stamp.Take(m_strDataPath);
     CException* pError = NULL;
-    INT_PTR nBefore = m_zones.GetSize();
-    switch (LoadZoneFileUpToDamage(m_strDataPath, m_zones, &pError))
+    switch (LoadZoneFile(m_strDataPath, m_zones, &pError))
     {
     case zoneFileMissing:
         AfxMessageBox(_T("Velmora Timezone file not found"), MB_ICONEXCLAMATION);
         return FALSE;
     case zoneFileUnopened:
-        if (pError != NULL)
-        {
-            pError->ReportError();
-            pError->Delete();
-        }
-        return FALSE;
     case zoneFileFailed:
+        // A damaged file gives no zones at all, so that no part of it passes for the whole list;
+        // the file itself stays as it is unless the user saves.
         if (pError != NULL)
         {
             pError->ReportError();
             pError->Delete();
         }
-        AfxMessageBox(UnreadZoneFileMessage(m_zones.GetSize() - nBefore), MB_ICONEXCLAMATION);
         return FALSE;
     default:
         return TRUE;

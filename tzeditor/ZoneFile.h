@@ -17,17 +17,10 @@ enum ZoneFileLoad
     zoneFileFailed    // the file was opened but could not be read whole
 };
 
-// Appends the file's zones to the array. On zoneFileUnopened and zoneFileFailed the exception
-// that stopped the read goes to *ppError (the caller reports and deletes it).
+// Appends the file's zones to the array, only when the whole file was read. On zoneFileUnopened
+// and zoneFileFailed the exception that stopped the read goes to *ppError (the caller reports and
+// deletes it).
 ZoneFileLoad LoadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException** ppError);
-
-// As LoadZoneFile, except that a file damaged part way still gives the zones read before the
-// damage: they are in the array although the result is zoneFileFailed.
-ZoneFileLoad LoadZoneFileUpToDamage(LPCTSTR lpszPath, CObArray& zones, CException** ppError);
-
-// What the editor says about a file it could not read whole, with the number of zones it did
-// read from it.
-CString UnreadZoneFileMessage(INT_PTR nRead);
 
 // What the file held when the editor last read or wrote it: its bytes, or that there was none.
 // Two copies of the editor may have the file open; before a save the editor compares this with

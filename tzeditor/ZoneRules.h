@@ -7,9 +7,9 @@
 #include <afxcoll.h>
 #include <afxdisp.h>
 
-// A zone name field holds 32 wide units; one is kept for the terminator so that every reader
-// of the file finds the end of the name inside the field.
-const int TORVANE_ZONE_NAME_CHARS = 31;
+// A zone name field holds 32 wide units; a name that fills it has no terminator, and every
+// reader stops at the field's end.
+const int TORVANE_ZONE_NAME_CHARS = 32;
 
 // "Last Sunday of March at 02:00:00 AM", or "Not specified for this Timezone" when the rule's
 // month is 0.

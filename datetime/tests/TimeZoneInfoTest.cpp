@@ -157,7 +157,7 @@ TEST(TimeZoneInfo, RecordEncodingDropsSecondsAndDaylightMilliseconds)
     EXPECT_EQ(back.DaylightDate.wMinute, 30);
 }
 
-TEST(TimeZoneInfo, FullLengthZoneNamesAreTerminated)
+TEST(TimeZoneInfo, FullLengthZoneNamesLoadAsStored)
 {
     std::string full = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
     std::vector<BYTE> image =
@@ -167,8 +167,9 @@ TEST(TimeZoneInfo, FullLengthZoneNamesAreTerminated)
     ASSERT_EQ(LoadImage(image, zones), "");
     ASSERT_EQ(zones.GetSize(), 1);
     CTimeZoneInfo* z = (CTimeZoneInfo*)zones.GetAt(0);
-    EXPECT_EQ(std::wstring(z->m_tzi.StandardName), L"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234");
-    EXPECT_EQ(std::wstring(z->m_tzi.DaylightName), L"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234");
+    // All 32 units, with no terminator.
+    EXPECT_EQ(std::wstring(z->m_tzi.StandardName, 32), L"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    EXPECT_EQ(std::wstring(z->m_tzi.DaylightName, 32), L"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
     FreeZones(zones);
 }
 
@@ -293,40 +294,10 @@ TEST(TimeZoneInfo, DataFileFailuresReachTheCaller)
 }
 } // namespace
 
-TEST(TimeZoneInfo, ADamagedFileCanKeepTheZonesBeforeTheDamage)
+TEST(TimeZoneInfo, ADamagedFileIsRefusedWhole)
 {
-    // Cut at every offset: the zones whose records are whole stay, in file order.
-    std::vector<BYTE> image = Image(TwoZoneImage());
-    const size_t nFirstEnds = 4 + 19 + 10 + 172;
-    for (size_t n = 0; n < image.size(); n++)
-    {
-        std::vector<BYTE> cut(image.begin(), image.begin() + n);
-        cut.push_back(0);
-        CMemFile file(cut.data(), (UINT)n);
-        CArchive ar(&file, CArchive::load);
-        CObArray zones;
-        BOOL bThrown = FALSE;
-        try
-        {
-            CTimeZoneInfo::LoadZonesUntilDamage(ar, zones);
-        }
-        catch (CException* e)
-        {
-            bThrown = TRUE;
-            e->Delete();
-            ar.Abort();
-        }
-        EXPECT_TRUE(bThrown) << "cut at " << n;
-        ASSERT_EQ(zones.GetSize(), n >= nFirstEnds ? 1 : 0) << "cut at " << n;
-        if (zones.GetSize() == 1)
-        {
-            EXPECT_STREQ(((CTimeZoneInfo*)zones.GetAt(0))->GetName(), "Test Zone");
-        }
-        FreeZones(zones);
-    }
-
-    // A null object or a second reference in second place keeps the first zone; read from a
-    // real file, the report names it.
+    // A null object or a second reference in second place: the first zone was whole, yet none is
+    // given; read from a real file, the report names it.
     const std::string recordA = "09" + HexOf("Test Zone") + kRecordA;
     CTestFolder folder;
     CString path = folder.File("VelmoraTZ");
@@ -335,16 +306,13 @@ TEST(TimeZoneInfo, ADamagedFileCanKeepTheZonesBeforeTheDamage)
         folder.Write("VelmoraTZ", Image("02000000" + kClassHeader + recordA + second));
         CObArray zones;
         CException* pError = NULL;
-        EXPECT_FALSE(CTimeZoneInfo::ReadZoneFile(path, zones, &pError, TRUE)) << second;
+        EXPECT_FALSE(CTimeZoneInfo::ReadZoneFile(path, zones, &pError)) << second;
         ASSERT_NE(pError, (CException*)NULL);
         TCHAR text[512] = "";
         pError->GetErrorMessage(text, 512);
         EXPECT_EQ(CString(text), "An unexpected error occurred while reading " + path + ".") << second;
         pError->Delete();
-        EXPECT_EQ(zones.GetSize(), 1) << second;
-        FreeZones(zones);
-        // Without asking for them, none are kept.
-        EXPECT_FALSE(CTimeZoneInfo::ReadZoneFile(path, zones));
         EXPECT_EQ(zones.GetSize(), 0) << second;
+        FreeZones(zones);
     }
 }

@@ -175,28 +175,23 @@ TEST(ZoneFileLoad, AFileThatCannotBeOpenedIsToldApartFromADamagedOne)
     const CString paths[] = {folder.File("VelmoraTZ"), other.File("VelmoraTZ")};
     for (const CString& path : paths)
     {
-        for (int upToDamage = 0; upToDamage < 2; upToDamage++)
-        {
-            ZoneList list;
-            CException* error = NULL;
-            EXPECT_EQ(zoneFileUnopened, upToDamage ? LoadZoneFileUpToDamage(path, list.zones, &error)
-                                                   : LoadZoneFile(path, list.zones, &error))
-                << (LPCTSTR)path;
-            EXPECT_EQ(0, list.zones.GetSize());
-            ASSERT_NE((CException*)NULL, error);
-            EXPECT_TRUE(error->IsKindOf(RUNTIME_CLASS(CFileException)));
-            TCHAR text[512] = "";
-            error->GetErrorMessage(text, 512);
-            EXPECT_NE(nullptr, strstr(text, path)) << text;
-            error->Delete();
-        }
+        ZoneList list;
+        CException* error = NULL;
+        EXPECT_EQ(zoneFileUnopened, LoadZoneFile(path, list.zones, &error)) << (LPCTSTR)path;
+        EXPECT_EQ(0, list.zones.GetSize());
+        ASSERT_NE((CException*)NULL, error);
+        EXPECT_TRUE(error->IsKindOf(RUNTIME_CLASS(CFileException)));
+        TCHAR text[512] = "";
+        error->GetErrorMessage(text, 512);
+        EXPECT_NE(nullptr, strstr(text, path)) << text;
+        error->Delete();
     }
     ::CloseHandle(hHeld);
     ::RemoveDirectory(other.File("VelmoraTZ"));
     EXPECT_EQ(Image(TwoZones()), folder.Read("VelmoraTZ"));
 }
 
-TEST(ZoneFileLoad, ADamagedFileGivesTheZonesBeforeTheDamage)
+TEST(ZoneFileLoad, ADamagedFileGivesNoZones)
 {
     const std::string two = TwoZones();
     const Bytes whole = Image(two);
@@ -208,8 +203,8 @@ TEST(ZoneFileLoad, ADamagedFileGivesTheZonesBeforeTheDamage)
         int zones;
     } cases[] = {
         {"whole", whole, zoneFileLoaded, 2},
-        {"cut in the second record", Bytes(whole.begin(), whole.end() - 47), zoneFileFailed, 1},
-        {"one record too few", Image("03" + two.substr(2)), zoneFileFailed, 2},
+        {"cut in the second record", Bytes(whole.begin(), whole.end() - 47), zoneFileFailed, 0},
+        {"one record too few", Image("03" + two.substr(2)), zoneFileFailed, 0},
         {"cut in the first record", Bytes(whole.begin(), whole.begin() + 40), zoneFileFailed, 0},
         {"short count", Image("0200"), zoneFileFailed, 0},
     };
@@ -219,7 +214,7 @@ TEST(ZoneFileLoad, ADamagedFileGivesTheZonesBeforeTheDamage)
         folder.Write("VelmoraTZ", c.bytes);
         ZoneList list;
         CException* error = NULL;
-        EXPECT_EQ(c.result, LoadZoneFileUpToDamage(folder.File("VelmoraTZ"), list.zones, &error)) << c.what;
+        EXPECT_EQ(c.result, LoadZoneFile(folder.File("VelmoraTZ"), list.zones, &error)) << c.what;
         ASSERT_EQ(c.zones, list.zones.GetSize()) << c.what;
         if (c.zones > 0)
         {
@@ -238,16 +233,6 @@ TEST(ZoneFileLoad, ADamagedFileGivesTheZonesBeforeTheDamage)
         EXPECT_EQ(c.bytes, folder.Read("VelmoraTZ")) << c.what;
         EXPECT_EQ(1u, folder.Files().size()) << c.what;
     }
-    EXPECT_STREQ("The Velmora Timezone file could not be read. It is left as it is unless you save.",
-                 (LPCTSTR)UnreadZoneFileMessage(0));
-    EXPECT_STREQ(
-        "The Velmora Timezone file could not be read whole; only its first timezone could be read. It is "
-        "left as it is unless you save.",
-        (LPCTSTR)UnreadZoneFileMessage(1));
-    EXPECT_STREQ(
-        "The Velmora Timezone file could not be read whole; only its first 2 timezones could be read. It "
-        "is left as it is unless you save.",
-        (LPCTSTR)UnreadZoneFileMessage(2));
 }
 
 TEST(ZoneFileSave, WritesTheArchiveLayoutAndReplacesTheOldFile)

@@ -143,7 +143,7 @@ TEST(ZoneOffsets, LocalZoneIsNegatedIntoEastPositive)
     EXPECT_EQ(60, zone.DaylightBias);
 }
 
-TEST(ZoneNames, FieldsAlwaysKeepATerminator)
+TEST(ZoneNames, NamesFillAtMostTheWholeField)
 {
     struct Case
     {
@@ -153,8 +153,8 @@ TEST(ZoneNames, FieldsAlwaysKeepATerminator)
         {"", 0},
         {"Central European Standard Time", 30},
         {"1234567890123456789012345678901", 31},
-        {"12345678901234567890123456789012", 31},
-        {"A name far longer than any zone name field could ever hold", 31},
+        {"12345678901234567890123456789012", 32},
+        {"A name far longer than any zone name field could ever hold", 32},
     };
     for (const Case& c : cases)
     {

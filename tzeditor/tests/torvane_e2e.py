@@ -1,8 +1,8 @@
 """Torvane end to end: a data file written here byte by byte is listed by the real program, a zone is
 added through the editing dialog and saved, and the file is compared with the bytes it must hold.
-A damaged file is reported by name, lists the zones before the damage and survives a close
-untouched, as does a file of random bytes, and a file that cannot be opened gets the open's report
-alone; closing never writes, and a changed list asks first; the editing dialog takes digits alone
+A damaged file gets the report of the read alone, naming the file, lists none of its zones and
+survives a close untouched, as does a file of random bytes, and a file that cannot be opened gets
+the open's report alone; closing never writes, and a changed list asks first; the editing dialog takes digits alone
 (negative hours come through the spin), refuses what it cannot store but takes a blank name, and
 with a thousand zones the count stays on one line while the list neither scrolls sideways nor keeps
 a row selected after a change."""
@@ -158,36 +158,27 @@ def list_add_save(h):
     expect(sorted(p.name for p in folder.iterdir()) == ["Torvane.exe", "VelmoraTZ"], "no stray files")
 
 
-def damaged_file_keeps_its_good_zones(h):
-    """A record damaged in the middle: the zones before it are listed, the reports name the file and
-    say how many zones were read, and the file is only replaced when the user saves."""
+def damaged_file_is_refused_whole(h):
+    """A record damaged in the middle: the report names the file, no zone of it is listed (the
+    computer's own stands in, as for a missing file), and the file is only replaced when the user
+    saves."""
     folder = program_folder(h, "damaged")
     data = folder / "VelmoraTZ"
     damaged = archive([BERLIN, DELHI])[:-40]
     data.write_bytes(damaged)
     prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    # The read error, then the note that the file is kept; each box is answered with OK.
+    # The read error alone, answered with OK.
     report = answer_box(h, "past its end.")
     expect("VelmoraTZ" in report and "unnamed" not in report, "the report names the file: %r" % report)
-    answer_box(h, "could not be read whole; only its first timezone could be read. It is left as it is unless you save.")
     dlg = h.find(title=TITLE, timeout=30, visible=True)
-    expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["Berlin"], "the zone before the damage is listed")
+    h.idle(dlg)
+    expect(not [w for w in prog.windows(visible_only=True) if w["text"] == "Torvane"], "no second box")
+    expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "no zone of the damaged file is listed")
     expect(h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:1", "one zone")
     h.screenshot("torvane-damaged-file")
     h.click(dlg, IDCANCEL)
     prog.wait_exit(timeout=20)
     expect(data.read_bytes() == damaged, "the damaged file is left as it was")
-
-    # Saving is the user's choice, and then the zones that were read are what the file holds.
-    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    for _ in range(2):
-        answer_box(h, "")
-    dlg = h.find(title=TITLE, timeout=30, visible=True)
-    h.click(dlg, I["IDC_SAVE_ZONES"])
-    wait_file(data, archive([BERLIN]), "the saved zones that could be read")
-    h.click(dlg, IDCANCEL)
-    prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == archive([BERLIN]), "the file after closing")
 
 
 def closing_asks_before_losing_work(h):
@@ -252,10 +243,8 @@ def random_bytes_are_reported(h):
         junk = struct.pack("<i", count) + bytes(rng.randrange(256) for _ in range(300))
         data.write_bytes(junk)
         prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-        # The read error, then the note that the file is kept.
-        texts = []
-        while not any("It is left as it is unless you save." in t for t in texts):
-            texts.append(answer_box(h, ""))
+        # The read error alone.
+        answer_box(h, "VelmoraTZ")
         dlg = h.find(title=TITLE, timeout=30, visible=True)
         expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "the computer's zone stands in")
         if count < 0:
@@ -272,8 +261,7 @@ def random_bytes_are_reported(h):
     folder = program_folder(h, "unopenable")
     (folder / "VelmoraTZ").mkdir()
     prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    report = answer_box(h, "VelmoraTZ")
-    expect("It is left as it is" not in report, "the open's own report: %r" % report)
+    answer_box(h, "VelmoraTZ")
     dlg = h.find(title=TITLE, timeout=30, visible=True)
     h.idle(dlg)
     expect(not [w for w in prog.windows(visible_only=True) if w["text"] == "Torvane"], "no second box")
@@ -301,6 +289,8 @@ def negative_hours_through_the_spin(h):
     h.click_in(dlg, I["IDC_NEW_TIMEZONE"])
     edit = h.find(title=EDIT_TITLE, timeout=20, visible=True)
     h.settext(edit, I["IDC_DISPLAY_NAME"], "West")
+    # A standard name of 32 characters fills its field whole.
+    h.settext(edit, I["IDC_STANDARD_NAME"], "S" * 32)
     h.click_in(edit, I["IDC_USE_DAYLIGHT"])
     h.wait_for(lambda: h.check_state(edit, I["IDC_USE_DAYLIGHT"]) == 1, what="daylight saving on")
     numbers = ("IDC_OFFSET_HOURS", "IDC_OFFSET_MINUTES", "IDC_DAYLIGHT_HOURS", "IDC_DAYLIGHT_MINUTES")
@@ -318,6 +308,7 @@ def negative_hours_through_the_spin(h):
     saved = data.read_bytes()
     west = saved.index(b"\x04West") + 5
     expect(struct.unpack_from("<i", saved, west)[0] == 330, "stored as 330 minutes west: %r" % saved[west:west + 4])
+    expect(saved[west + 4:west + 68] == "S".encode("utf-16-le") * 32, "the full standard name: %r" % saved[west + 4:west + 68])
 
 
 def box_texts(h, box):
@@ -353,10 +344,12 @@ def missing_file_and_refusals(h):
     h.select(dlg, I["IDC_ZONE_LIST"], index=0)
     h.click(dlg, I["IDC_EDIT_ZONE"])
     edit = h.find(title=EDIT_TITLE, timeout=20, visible=True)
-    # Daylight saving on with a rule left unchosen: refused with a message, the dialog stays.
+    # Daylight saving on with a rule left unchosen: refused with a message, the dialog stays. Text
+    # typed into a rule combo is no choice, even when it is an entry's own.
     h.click(edit, I["IDC_USE_DAYLIGHT"])
     h.wait_for(lambda: h.check_state(edit, I["IDC_USE_DAYLIGHT"]) == 1, what="daylight saving checked")
-    h.select(edit, I["IDC_END_WEEK"], index=-1)
+    type_into(h, edit, I["IDC_END_WEEK"], ["L", "a", "s", "t"])
+    h.wait_for(lambda: h.items(edit, I["IDC_END_WEEK"])["text"] == "Last", what="Last typed into the week")
     h.click(edit, IDOK)
     answer_box(h, "daylight saving")
     expect(h.exists(title=EDIT_TITLE), "the editing dialog stays open")
@@ -466,7 +459,7 @@ def main():
     with Harness() as h:
         I = h.ids("torvane")
         list_add_save(h)
-        damaged_file_keeps_its_good_zones(h)
+        damaged_file_is_refused_whole(h)
         missing_file_and_refusals(h)
         closing_asks_before_losing_work(h)
         random_bytes_are_reported(h)
