@@ -204,15 +204,6 @@ void CAlarmEngine::AdoptLoaded(CObArray& loaded, const COleDateTime& dtNow)
             interrupted.push_back(pAlarm);
     }
     loaded.RemoveAll();
-    CString strUnusable;
-    for (INT_PTR i = 0; i < m_alarms.GetSize(); i++)
-    {
-        const CAlarms* pAlarm = (const CAlarms*)m_alarms.GetAt(i);
-        if (!pAlarm->IsUsable())
-            strUnusable += pAlarm->m_strName + _T("\n");
-    }
-    if (!strUnusable.IsEmpty() && m_pActions != NULL)
-        m_pActions->ReportUnusableAlarms(strUnusable);
     // Its actions ran (or began) before the program ended: they do not run again.
     for (CAlarms* pAlarm : interrupted)
     {

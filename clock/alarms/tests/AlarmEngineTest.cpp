@@ -60,10 +60,6 @@ public:
         return !bSaveFails;
     }
     void ReportOutOfMemory() override { log.push_back("oom"); }
-    void ReportUnusableAlarms(const CString& s) override
-    {
-        log.push_back("unusable " + std::string((LPCSTR)s));
-    }
     BOOL MayOpenNotification() override { return bMayOpen; }
 };
 
@@ -485,7 +481,7 @@ TEST(AlarmEngine, AnUnknownShutDownKindEndsNoSession)
     }
 }
 
-TEST(AlarmEngine, UnusableAlarmsAreToldOnceAndNeverFire)
+TEST(AlarmEngine, AlarmsWithNoDateOrAnUnknownKindAreKeptSilently)
 {
     CFixture f;
     CObArray loaded;
@@ -508,8 +504,9 @@ TEST(AlarmEngine, UnusableAlarmsAreToldOnceAndNeverFire)
     loaded.Add(noDate);
     loaded.Add(kind);
     f.engine.AdoptLoaded(loaded, At(8, 59));
-    EXPECT_EQ("unusable no date\nodd kind\n", Joined(f.rec.log));
-    f.rec.log.clear();
+    // Taken without a word: the reader has left them so that they cannot fire until edited.
+    EXPECT_EQ("", Joined(f.rec.log));
+    EXPECT_EQ(3, f.engine.GetAlarmCount());
     for (int i = 0; i < 5; i++)
         f.engine.CheckAlarms(At(9, 0, i));
     // The good one and the one whose session end is refused sound once; the other never.
