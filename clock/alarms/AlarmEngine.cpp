@@ -367,7 +367,8 @@ void CAlarmEngine::FireAlarm(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bR
 
 void CAlarmEngine::FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate, BOOL bQueue)
 {
-    if (pAlarm == NULL || IsFiring(pAlarm))
+    // A due alarm fires once at a time; a test run (Run Now) may run inside its own firing.
+    if (pAlarm == NULL || (IsFiring(pAlarm) && !bRunNow))
         return;
     // Kept per firing: a nested firing during this one's notification has a state of its own.
     LONG nSavedState = pAlarm->m_nState;
@@ -440,7 +441,9 @@ void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunN
     auto itDiscarded = std::find(m_discarded.begin(), m_discarded.end(), pAlarm);
     if (itDiscarded != m_discarded.end())
     {
-        // Deleted or replaced while it was firing: only now is nothing left using it.
+        // Deleted or replaced while it was firing: freed when no firing of it is left.
+        if (IsFiring(pAlarm))
+            return;
         m_discarded.erase(itDiscarded);
         delete pAlarm;
         SetDirty();

@@ -216,6 +216,36 @@ TEST(AlarmEngine, RunNowAndRemindLater)
     EXPECT_EQ(CAlarmEngine::ToSeconds(At(8, 45)), CAlarmEngine::ToSeconds(q->m_dtActivation));
 }
 
+TEST(AlarmEngine, RunNowInsideTheAlarmsOwnNotificationRunsItAgain)
+{
+    CFixture f;
+    CAlarms* p = f.Armed("x", At(9, 0));
+    p->m_bDisplayMessage = TRUE;
+    p->m_bPlaySound = TRUE;
+    LONG nId = p->m_nId, tCreated = p->m_tCreated;
+    int nDepth = 0;
+    LONG nStateAfterTestRun = -1;
+    BOOL bFiringAfterTestRun = FALSE;
+    f.rec.onNotify = [&](COleDateTime&) {
+        if (++nDepth == 1)
+        {
+            // The user runs it from the list while its notification is open.
+            f.engine.FireAlarm(p, At(9, 0, 5), TRUE, FALSE);
+            nStateAfterTestRun = p->m_nState;
+            bFiringAfterTestRun = f.engine.IsFiring(p);
+        }
+        else
+            f.engine.DeleteAlarm(nId, tCreated); // deleted under the test run's notification
+    };
+    f.engine.CheckAlarms(At(9, 0));
+    EXPECT_EQ("sound Default Beep; notify x; sound Default Beep; notify x no-later", Joined(f.rec.log));
+    // Still in use by the first firing: kept, firing, until its notification closes.
+    EXPECT_EQ(ALARMSTATE_PROCESSING, nStateAfterTestRun);
+    EXPECT_TRUE(bFiringAfterTestRun);
+    EXPECT_EQ(0, f.engine.GetAlarmCount());
+    EXPECT_FALSE(f.engine.IsFiring(p));
+}
+
 TEST(AlarmEngine, SweepsArmNewAlarmsOnTheSecondAndDeleteFinishedOnes)
 {
     CFixture f;

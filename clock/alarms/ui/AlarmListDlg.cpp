@@ -204,8 +204,7 @@ void CAlarmListDlg::ReplicateAlarm(int nLine)
 void CAlarmListDlg::RunNow(int nLine)
 {
     CAlarms* pAlarm = AlarmOfLine(nLine);
-    // An alarm already running its actions is not started a second time inside its own firing.
-    if (pAlarm == NULL || m_pEngine->IsFiring(pAlarm))
+    if (pAlarm == NULL)
         return;
     m_pEngine->FireAlarm(pAlarm, Now(), TRUE, FALSE);
 }
