@@ -1,6 +1,6 @@
 """Damaged stored values through the real program: alarms due all at once show all their notifications
 on top of one another and Exit waits for the open ones; alarms whose times are no dates, or whose shut-down kind is
-unknown, are told once and never fire (nor end the session); a default countdown whose registry
+unknown, are taken without a word and never fire (nor end the session); a default countdown whose registry
 times are no times never ends; a long message shows; a damaged clock font falls back to a readable
 one; two hundred clocks keep the window's corner on the screen; a damaged server file is reported
 with what it means for saving, and so is a data file of another version, while random bytes in the
