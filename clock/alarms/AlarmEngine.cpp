@@ -204,15 +204,6 @@ void CAlarmEngine::AdoptLoaded(CObArray& loaded, const COleDateTime& dtNow)
             interrupted.push_back(pAlarm);
     }
     loaded.RemoveAll();
-    CString strUnusable;
-    for (INT_PTR i = 0; i < m_alarms.GetSize(); i++)
-    {
-        const CAlarms* pAlarm = (const CAlarms*)m_alarms.GetAt(i);
-        if (!pAlarm->IsUsable())
-            strUnusable += pAlarm->m_strName + _T("\n");
-    }
-    if (!strUnusable.IsEmpty() && m_pActions != NULL)
-        m_pActions->ReportUnusableAlarms(strUnusable);
     // Its actions ran (or began) before the program ended: they do not run again.
     for (CAlarms* pAlarm : interrupted)
     {
@@ -376,7 +367,8 @@ void CAlarmEngine::FireAlarm(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bR
 
 void CAlarmEngine::FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate, BOOL bQueue)
 {
-    if (pAlarm == NULL || IsFiring(pAlarm))
+    // A due alarm fires once at a time; a test run (Run Now) may run inside its own firing.
+    if (pAlarm == NULL || (IsFiring(pAlarm) && !bRunNow))
         return;
     // Kept per firing: a nested firing during this one's notification has a state of its own.
     LONG nSavedState = pAlarm->m_nState;
@@ -449,7 +441,9 @@ void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunN
     auto itDiscarded = std::find(m_discarded.begin(), m_discarded.end(), pAlarm);
     if (itDiscarded != m_discarded.end())
     {
-        // Deleted or replaced while it was firing: only now is nothing left using it.
+        // Deleted or replaced while it was firing: freed when no firing of it is left.
+        if (IsFiring(pAlarm))
+            return;
         m_discarded.erase(itDiscarded);
         delete pAlarm;
         SetDirty();

@@ -30,9 +30,6 @@ public:
     // Writes the clocks-and-alarms file; FALSE when that failed (the host has reported it).
     virtual BOOL SaveAlarms() = 0;
     virtual void ReportOutOfMemory() = 0;
-    // Alarms read from the file that cannot be carried out (their names, one a line); they never
-    // fire until edited. Told once, when the file is read.
-    virtual void ReportUnusableAlarms(const CString& strNames) { (void)strNames; }
     // FALSE once the host is closing: a notification that waits for its turn is not opened then,
     // so that closing the open ones ends the program.
     virtual BOOL MayOpenNotification() { return TRUE; }

@@ -78,15 +78,6 @@ BOOL IsPlausibleRepeat(const COleDateTimeSpan& ts)
 }
 } // namespace
 
-BOOL CAlarms::IsUsable() const
-{
-    if (m_dtActivation.GetStatus() != COleDateTime::valid || !IsPlausibleDate(m_dtActivation.m_dt))
-        return FALSE;
-    if (m_bRepeat && !IsPlausibleRepeat(m_tsRepeatInterval))
-        return FALSE;
-    return !m_bShutDown || IsShutDownKind(m_nShutDownKind);
-}
-
 void CAlarms::CopyFrom(const CAlarms& o)
 {
     m_tCreated = o.m_tCreated;

@@ -93,11 +93,11 @@ void CMainClockDlg::PrepareReminder(CAlarmConfig& sheet, const CAlarms& scratch,
     sheet.m_action.m_bShutDown = FALSE;
 }
 
-CAlarms* CMainClockDlg::AddReminder(const CAlarmConfig& sheet, const COleDateTime& dtOpened)
+CAlarms* CMainClockDlg::AddReminder(const CAlarmConfig& sheet, const COleDateTime& dtNow)
 {
     // The pages go into a scratch record first: nothing is added unless a slot can be had.
     CAlarms scratch;
-    sheet.CopyToAlarm(scratch, dtOpened);
+    sheet.CopyToAlarm(scratch, dtNow);
     CAlarms* pAlarm = m_alarmEngine.NewAlarm();
     if (pAlarm == NULL)
         return NULL;
@@ -120,11 +120,9 @@ void CMainClockDlg::CreateReminder(int nMinutes)
     CAlarmConfig sheet(_T("Reminder Properties"), this);
     sheet.m_setup.m_bAgentInstalled = AgentInstalled();
     sheet.m_sound.m_pOwner = &tester;
-    // A "Custom" reminder starts at the moment the sheet opens: accepted a little later, it rings
-    // at once rather than being stored as past.
-    COleDateTime dtOpened = GetLocalNow();
-    PrepareReminder(sheet, scratch, nMinutes, dtOpened);
+    PrepareReminder(sheet, scratch, nMinutes, GetLocalNow());
+    // A time that passed while the sheet stood open is past when it is accepted.
     if (sheet.DoModal() == IDOK)
-        AddReminder(sheet, dtOpened);
+        AddReminder(sheet, GetLocalNow());
     SuspendAutoHide(bWasSuspended);
 }

@@ -60,10 +60,6 @@ public:
         return !bSaveFails;
     }
     void ReportOutOfMemory() override { log.push_back("oom"); }
-    void ReportUnusableAlarms(const CString& s) override
-    {
-        log.push_back("unusable " + std::string((LPCSTR)s));
-    }
     BOOL MayOpenNotification() override { return bMayOpen; }
 };
 
@@ -218,6 +214,36 @@ TEST(AlarmEngine, RunNowAndRemindLater)
     f.engine.CheckAlarms(At(9, 0));
     EXPECT_EQ(ALARMSTATE_ARMED, q->m_nState);
     EXPECT_EQ(CAlarmEngine::ToSeconds(At(8, 45)), CAlarmEngine::ToSeconds(q->m_dtActivation));
+}
+
+TEST(AlarmEngine, RunNowInsideTheAlarmsOwnNotificationRunsItAgain)
+{
+    CFixture f;
+    CAlarms* p = f.Armed("x", At(9, 0));
+    p->m_bDisplayMessage = TRUE;
+    p->m_bPlaySound = TRUE;
+    LONG nId = p->m_nId, tCreated = p->m_tCreated;
+    int nDepth = 0;
+    LONG nStateAfterTestRun = -1;
+    BOOL bFiringAfterTestRun = FALSE;
+    f.rec.onNotify = [&](COleDateTime&) {
+        if (++nDepth == 1)
+        {
+            // The user runs it from the list while its notification is open.
+            f.engine.FireAlarm(p, At(9, 0, 5), TRUE, FALSE);
+            nStateAfterTestRun = p->m_nState;
+            bFiringAfterTestRun = f.engine.IsFiring(p);
+        }
+        else
+            f.engine.DeleteAlarm(nId, tCreated); // deleted under the test run's notification
+    };
+    f.engine.CheckAlarms(At(9, 0));
+    EXPECT_EQ("sound Default Beep; notify x; sound Default Beep; notify x no-later", Joined(f.rec.log));
+    // Still in use by the first firing: kept, firing, until its notification closes.
+    EXPECT_EQ(ALARMSTATE_PROCESSING, nStateAfterTestRun);
+    EXPECT_TRUE(bFiringAfterTestRun);
+    EXPECT_EQ(0, f.engine.GetAlarmCount());
+    EXPECT_FALSE(f.engine.IsFiring(p));
 }
 
 TEST(AlarmEngine, SweepsArmNewAlarmsOnTheSecondAndDeleteFinishedOnes)
@@ -485,7 +511,7 @@ TEST(AlarmEngine, AnUnknownShutDownKindEndsNoSession)
     }
 }
 
-TEST(AlarmEngine, UnusableAlarmsAreToldOnceAndNeverFire)
+TEST(AlarmEngine, AlarmsWithNoDateOrAnUnknownKindAreKeptSilently)
 {
     CFixture f;
     CObArray loaded;
@@ -508,8 +534,9 @@ TEST(AlarmEngine, UnusableAlarmsAreToldOnceAndNeverFire)
     loaded.Add(noDate);
     loaded.Add(kind);
     f.engine.AdoptLoaded(loaded, At(8, 59));
-    EXPECT_EQ("unusable no date\nodd kind\n", Joined(f.rec.log));
-    f.rec.log.clear();
+    // Taken without a word: the reader has left them so that they cannot fire until edited.
+    EXPECT_EQ("", Joined(f.rec.log));
+    EXPECT_EQ(3, f.engine.GetAlarmCount());
     for (int i = 0; i < 5; i++)
         f.engine.CheckAlarms(At(9, 0, i));
     // The good one and the one whose session end is refused sound once; the other never.

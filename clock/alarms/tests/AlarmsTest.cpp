@@ -145,7 +145,7 @@ TEST(AlarmRecord, LongTextsTakeTheLongerLengthForm)
     delete p;
 }
 
-TEST(AlarmRecord, TimesThatAreNoDateMakeTheAlarmUnusable)
+TEST(AlarmRecord, TimesThatAreNoDateAreReadAsInvalid)
 {
     const double kNaN = std::numeric_limits<double>::quiet_NaN();
     const double kInf = std::numeric_limits<double>::infinity();
@@ -183,14 +183,13 @@ TEST(AlarmRecord, TimesThatAreNoDateMakeTheAlarmUnusable)
         f.interval = c.interval;
         CAlarms* p = Load(WithTag(5, f));
         ASSERT_NE(nullptr, p) << c.pszWhat;
-        EXPECT_EQ(c.bUsable, p->IsUsable()) << c.pszWhat;
         EXPECT_EQ(c.bUsable ? COleDateTime::valid : COleDateTime::invalid, p->m_dtActivation.GetStatus())
             << c.pszWhat;
         delete p;
     }
 }
 
-TEST(AlarmRecord, OnlyTheFourShutDownKindsAreUsable)
+TEST(AlarmRecord, OnlyTheFourShutDownKindsAreKnown)
 {
     for (DWORD nKind : {0u, 1u, 2u, 8u, 3u, 4u, 0x7FFFFFFFu, 0xFFFFFFFFu})
     {
@@ -201,11 +200,8 @@ TEST(AlarmRecord, OnlyTheFourShutDownKindsAreUsable)
         ASSERT_NE(nullptr, p);
         BOOL bKnown = nKind == 0 || nKind == 1 || nKind == 2 || nKind == 8;
         EXPECT_EQ(bKnown, CAlarms::IsShutDownKind((LONG)nKind)) << nKind;
-        EXPECT_EQ(bKnown, p->IsUsable()) << nKind;
         // The time is sound: only the session end is refused.
         EXPECT_EQ(COleDateTime::valid, p->m_dtActivation.GetStatus()) << nKind;
-        p->m_bShutDown = FALSE;
-        EXPECT_TRUE(p->IsUsable()) << nKind;
         delete p;
     }
 }

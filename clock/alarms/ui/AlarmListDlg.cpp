@@ -107,23 +107,20 @@ void CAlarmListDlg::NewAlarm()
 {
     if (m_pEngine == NULL)
         return;
-    // Taken before the alarm is made, whose default time is the moment it is made: accepted as it
-    // stands, it is not past.
-    COleDateTime dtOpened = Now();
     if (m_pEngine->NewAlarm() == NULL)
         return;
     m_pEngine->MarkAlarmsChanged();
     m_nSelected = m_pEngine->GetAlarmCount() - 1;
     FillList();
-    EditAlarm(m_nSelected, dtOpened);
+    EditAlarm(m_nSelected);
 }
 
 void CAlarmListDlg::ModifyAlarm(int nLine)
 {
-    EditAlarm(nLine, Now());
+    EditAlarm(nLine);
 }
 
-void CAlarmListDlg::EditAlarm(int nLine, const COleDateTime& dtOpened)
+void CAlarmListDlg::EditAlarm(int nLine)
 {
     CAlarms* pAlarm = AlarmOfLine(nLine);
     if (pAlarm == NULL)
@@ -147,7 +144,7 @@ void CAlarmListDlg::EditAlarm(int nLine, const COleDateTime& dtOpened)
         return;
     if (nResult == IDOK)
     {
-        sheet.CopyToAlarm(*pAlarm, dtOpened);
+        sheet.CopyToAlarm(*pAlarm, Now());
         for (int i = 0; i < m_pEngine->GetAlarmCount(); i++)
             if (m_pEngine->GetAlarm(i) == pAlarm)
                 m_pEngine->SetAlarm(i, pAlarm);
@@ -207,8 +204,7 @@ void CAlarmListDlg::ReplicateAlarm(int nLine)
 void CAlarmListDlg::RunNow(int nLine)
 {
     CAlarms* pAlarm = AlarmOfLine(nLine);
-    // An alarm already running its actions is not started a second time inside its own firing.
-    if (pAlarm == NULL || m_pEngine->IsFiring(pAlarm))
+    if (pAlarm == NULL)
         return;
     m_pEngine->FireAlarm(pAlarm, Now(), TRUE, FALSE);
 }

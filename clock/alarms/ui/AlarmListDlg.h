@@ -51,8 +51,9 @@ protected:
     virtual void ReportRefusal(LPCTSTR pszText);
     virtual COleDateTime Now() const;
 
-    // Runs the sheet on the line's alarm; OK stores the pages, judging the time against dtOpened.
-    void EditAlarm(int nLine, const COleDateTime& dtOpened);
+    // Runs the sheet on the line's alarm; OK stores the pages, judging the time against the moment
+    // of OK.
+    void EditAlarm(int nLine);
     // The sheet's settings from this dialog and its pages from the alarm.
     void PrepareSheet(class CAlarmConfig& sheet, const CAlarms& alarm) const;
     void FillList();

@@ -191,6 +191,29 @@ TEST(AlarmEdit, NewAddsADefaultAlarmThatCancelKeepsAndOkStoresThePages)
     EXPECT_NE(engine.GetAlarm(0)->m_nId, p->m_nId);
 }
 
+TEST(AlarmEdit, ATimeThatPassedWhileTheSheetWasOpenIsStoredIdle)
+{
+    CAlarmEngine engine;
+    CAlarms* pAlarm = AddAlarm(engine, _T("soon"), ALARMSTATE_ARMED);
+    pAlarm->m_dtActivation = COleDateTime(2026, 12, 9, 12, 0, 10);
+    CTestAlarmList list(&engine);
+    // Opened before the alarm's time, accepted after it: judged at OK, it is past.
+    list.m_sheet = [&](CAlarmConfig&) {
+        list.m_dtNow = COleDateTime(2026, 12, 9, 12, 0, 11);
+        return (INT_PTR)IDOK;
+    };
+    list.ModifyAlarm(0);
+    EXPECT_EQ(ALARMSTATE_IDLE, engine.GetAlarm(0)->m_nState);
+
+    list.m_dtNow = COleDateTime(2026, 12, 9, 12, 0, 0);
+    list.m_sheet = [&](CAlarmConfig&) {
+        list.m_dtNow = COleDateTime(2026, 12, 9, 12, 0, 10);
+        return (INT_PTR)IDOK;
+    };
+    list.ModifyAlarm(0);
+    EXPECT_EQ(ALARMSTATE_NEW, engine.GetAlarm(0)->m_nState) << "the very second of OK is not past";
+}
+
 TEST(AlarmEdit, ModifyCancelRestoresTheStateAndAFiringAlarmIsRefused)
 {
     CAlarmEngine engine;

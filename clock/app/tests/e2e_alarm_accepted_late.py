@@ -1,7 +1,7 @@
-"""An alarm accepted with the time its sheet opened with rings, although that time passed while the
-sheet was open; one stored with a time already past is stored idle, and its line in the Alarms list
-is its name and time like any other. The list takes input again as soon as the alarm sheet is
-gone."""
+"""An alarm accepted with the time its sheet opened with, which passed while the sheet was open, is
+past when OK is pressed: it is stored idle and does not ring; so is one stored with a time already
+past, and its line in the Alarms list is its name and time like any other. The list takes input
+again as soon as the alarm sheet is gone."""
 
 import datetime
 import os
@@ -67,14 +67,16 @@ def accepted_late(h, prog, wnd, folder):
     setup = v.page_of(h, sheet, "Setup")
     opened_with = picker_time(h, setup, ids["IDC_ALARM_DATE"], ids["IDC_ALARM_TIME"])
     expect(abs((opened_with - now()).total_seconds()) <= 3, "the sheet opens with now: %s" % opened_with)
+    h.click_in(setup, ids["IDC_ALARM_NAME"])
+    h.key("End", "shift+Home")
+    h.type_text("Late")
     # The user reads the sheet for a while: its time is past when OK is pressed.
     h.wait_for(lambda: now() > opened_with + datetime.timedelta(seconds=1), timeout=10, what="the time to pass")
     ok_and_owner_takes_input(h, prog, sheet, lst)
-    note = v.titled(h, prog, "Unnamed Alarm", timeout=30)
-    h.screenshot("velmora-alarm-accepted-late-rings")
-    expect(h.text(note, ids["IDC_ALARM_MESSAGE"]) == "Hello there....", "its message")
-    h.click_in(note, 1)
-    h.wait_gone(note, timeout=15)
+    alarms = saved_alarms(h, folder, lambda a: [x for x in a if x["name"] == "Late"] or None,
+                          "the alarm accepted late")
+    h.screenshot("velmora-alarm-accepted-late-idle")
+    expect(alarms[0]["state"] == 0, "a time that passed before OK is stored inactive: %d" % alarms[0]["state"])
     return lst
 
 
@@ -123,6 +125,8 @@ with Harness() as h:
     wnd = h.wait_for(lambda: v.clock_windows(h, prog), timeout=60, what="the clock window")[0]["hwnd"]
     lst = accepted_late(h, prog, wnd, folder)
     stored_past(h, prog, lst, folder)
+    # Armed, it would have rung by now (two ticks to arm it), and its notification would wait here.
+    expect(not [w for w in prog.windows(visible_only=True) if w["text"] == "Late"], "the late one does not ring")
     h.command(wnd, ids["ID_EXIT"])
     prog.wait_exit(timeout=60)
     v.clear_registry(h)

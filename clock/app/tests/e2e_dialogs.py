@@ -1,10 +1,10 @@
-"""The clock's dialogs as a new user meets them: a diary note closed with Escape or the close box is
-kept; a menu command whose dialog is open brings that dialog forward instead of opening a second;
-Alarms, New, then Cancel or Escape keeps the new alarm as made; right after a sheet closes, the
-window below takes a click; the options sheet opens at the screen's corner, and the dialogs of the
-clock centre on it as the framework centres a dialog on its owner; a second start leaves a clock the
-user hid hidden; and a file that cannot be written is reported once (its error, then the program's
-message), not at every save.
+"""The clock's dialogs as a new user meets them: a diary note is kept by OK, and closing with Escape
+or the close box cancels it; a menu command whose dialog is open brings that dialog forward instead
+of opening a second; Alarms, New, then Cancel or Escape keeps the new alarm as made; right after a
+sheet closes, the window below takes a click; the options sheet opens at the screen's corner, and
+the dialogs of the clock centre on it as the framework centres a dialog on its owner; a second start
+leaves a clock the user hid hidden; and a file that cannot be written is reported once (its error,
+then the program's message), not at every save.
 Screenshots of the placed dialogs are left in the build tree."""
 
 import datetime
@@ -83,28 +83,38 @@ def diary_holds(folder, text):
 
 
 def calendar_keeps_notes(h):
-    """Escape and the close box keep the note as OK does; a second "Calendar" command brings the open
-    calendar forward instead of opening another over it."""
+    """OK keeps the note; Escape and the close box cancel: the note typed since is not kept; a second
+    "Calendar" command brings the open calendar forward instead of opening another over it."""
     folder, prog, wnd = start(h, "calendar")
     dlg = open_calendar(h, prog, wnd)
-    set_note(h, dlg, "Kept by Escape")
-    h.key("Escape")
+    set_note(h, dlg, "Kept by OK")
+    click(h, dlg, 1)
     h.wait_gone(dlg, timeout=15)
-    h.wait_for(lambda: diary_holds(folder, "Kept by Escape"), timeout=15, what="the note in the year file")
+    h.wait_for(lambda: diary_holds(folder, "Kept by OK"), timeout=15, what="the note in the year file")
 
     dlg = open_calendar(h, prog, wnd)
-    expect(h.text(dlg, ids["IDC_CAL_NOTE"]) == "Kept by Escape", "the note is shown again")
-    set_note(h, dlg, "Kept by the close box")
+    expect(h.text(dlg, ids["IDC_CAL_NOTE"]) == "Kept by OK", "the note is shown again")
+    set_note(h, dlg, "Dropped by Escape")
+    h.key("Escape")
+    h.wait_gone(dlg, timeout=15)
+
+    dlg = open_calendar(h, prog, wnd)
+    expect(h.text(dlg, ids["IDC_CAL_NOTE"]) == "Kept by OK", "Escape kept nothing typed")
+    set_note(h, dlg, "Dropped by the close box")
     # The command as the tray menu sends it, while the calendar is open: it returns at once and
     # the one calendar stays, its unsaved note with it.
     h.command(wnd, ids["ID_CALENDAR"], send=True)
     expect(len(titled_all(prog, "Calendar")) == 1, "still one calendar: %r" % titled_all(prog, "Calendar"))
-    expect(h.text(dlg, ids["IDC_CAL_NOTE"]) == "Kept by the close box", "the open calendar keeps its note")
+    expect(h.text(dlg, ids["IDC_CAL_NOTE"]) == "Dropped by the close box", "the open calendar keeps its note")
     h.close(dlg)  # WM_CLOSE, as the close box sends it
     h.wait_gone(dlg, timeout=15)
-    h.wait_for(lambda: diary_holds(folder, "Kept by the close box"), timeout=15,
-               what="the note of the closed calendar in the year file")
+
+    dlg = open_calendar(h, prog, wnd)
+    expect(h.text(dlg, ids["IDC_CAL_NOTE"]) == "Kept by OK", "the close box kept nothing typed")
+    click(h, dlg, 1)
+    h.wait_gone(dlg, timeout=15)
     exit_program(h, prog, wnd)
+    expect(not diary_holds(folder, "Dropped"), "no cancelled note reached the year file")
 
 
 def alarms_and_sheets(h):

@@ -1,6 +1,6 @@
 """Damaged stored values through the real program: alarms due all at once show all their notifications
 on top of one another and Exit waits for the open ones; alarms whose times are no dates, or whose shut-down kind is
-unknown, are told once and never fire (nor end the session); a default countdown whose registry
+unknown, are taken without a word and never fire (nor end the session); a default countdown whose registry
 times are no times never ends; a long message shows; a damaged clock font falls back to a readable
 one; two hundred clocks keep the window's corner on the screen; a damaged server file is reported
 with what it means for saving; a data file whose version word is not 1 is of an incorrect version
@@ -113,7 +113,7 @@ def all_on_top(h):
 
 
 def unusable_alarms(h):
-    """Activations that are no dates and an unknown shut-down kind: told once, by name; none fires
+    """Activations that are no dates and an unknown shut-down kind: taken without a word; none fires
     or ends the session; the file keeps them."""
     t = now()
     soon = files.ole_days(t + datetime.timedelta(seconds=2))
@@ -130,18 +130,12 @@ def unusable_alarms(h):
                            display=0, play_sound=1, sound="good.wav"),
     ]
     folder, prog = start(h, "unusable", alarms)
-    box = h.wait_for(lambda: v.message_boxes(h, prog), timeout=60, what="the report")[0]["hwnd"]
-    texts = " ".join(c["text"] for c in h.children(box))
-    h.screenshot("velmora-reliable-unusable-alarms")
-    for name in ("not a number", "infinite", "far", "year nought", "odd kind", "repeat nan"):
-        expect(name in texts, "%r is named: %r" % (name, texts))
-    expect("good" not in texts, "the good alarm is not named")
-    h.close(box)
     wnd = clock_window(h, prog)
     h.wait_for(lambda: any("good.wav" in line for line in sound_log(folder)), timeout=30, what="the good alarm")
     h.wait_for(lambda: any("kind.wav" in line for line in sound_log(folder)), timeout=30,
                what="the alarm of the unknown kind sounding")
-    expect(stays_false(h, lambda: v.message_boxes(h, prog), 3), "told once")
+    h.screenshot("velmora-reliable-unusable-alarms")
+    expect(not v.message_boxes(h, prog), "no box tells of them")
     log = sound_log(folder)
     for sound in ("nan.wav", "inf.wav", "far.wav", "y0.wav", "rnan.wav"):
         expect(not any(sound in line for line in log), "%s never sounds: %r" % (sound, log))

@@ -199,8 +199,3 @@ void CCalendarDlg::OnOK()
     ShowDay();
     CDialog::OnOK();
 }
-
-void CCalendarDlg::OnCancel()
-{
-    OnOK();
-}
