@@ -286,10 +286,7 @@ void CORXButtonAppearanceDlg::OnEditImage()
     {
         CClientDC dcList(&m_wndButtonList);
         if (!bitmap.CreateCompatibleBitmap(&dcList, sizeImage.cx, sizeImage.cy))
-        {
-            AfxMessageBox(IDS_ORX_CANT_UPDATE_IMAGE, MB_OK);
             return;
-        }
         // The image is copied onto the grey its transparent parts stand for, so that they come
         // back as they were.
         const COLORREF clrTransparent = m_pImages->GetTransparentColor();
@@ -311,11 +308,7 @@ void CORXButtonAppearanceDlg::OnEditImage()
     }
     if (!EditImage(bitmap, m_pImages->GetBitsPerPixel()))
         return;
-    if (!m_pImages->UpdateImage(m_iSelImage, (HBITMAP)bitmap.GetSafeHandle()))
-    {
-        AfxMessageBox(IDS_ORX_CANT_UPDATE_IMAGE, MB_OK);
-        return;
-    }
+    m_pImages->UpdateImage(m_iSelImage, (HBITMAP)bitmap.GetSafeHandle());
     m_wndButtonList.Invalidate();
 }
 

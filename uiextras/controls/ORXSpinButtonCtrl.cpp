@@ -69,8 +69,8 @@ void CORXSpinButtonCtrl::OnPaint()
     CPaintDC dc(this);
     CRect rect;
     GetClientRect(rect);
-    CORXVisualManager::GetInstance()->OnDrawSpinButtons(&dc, rect, GetDrawState(),
-                                                        (GetStyle() & UDS_HORZ) != 0, this);
+    // Always the upper and lower halves, as the pressed and hot states are taken.
+    CORXVisualManager::GetInstance()->OnDrawSpinButtons(&dc, rect, GetDrawState(), FALSE, this);
 }
 
 void CORXSpinButtonCtrl::OnLButtonDown(UINT nFlags, CPoint point)

@@ -391,10 +391,9 @@ void CORXToolbarsPage::AppendSelectedRow(const CString& strName, CORXToolBar* pB
 {
     int iRow = m_wndToolbarList.AddString(strName);
     m_wndToolbarList.SetItemData(iRow, (DWORD_PTR)pBar);
-    // The check shows whether the bar is on show; whether the user may change it is another
-    // matter, the bar's.
+    // The row's check stays enabled, as every new row's is: a bar that may not be closed puts the
+    // check back itself when the user clears it.
     m_wndToolbarList.SetCheck(iRow, bChecked ? 1 : 0);
-    m_wndToolbarList.EnableCheck(iRow, pBar->CanBeClosed());
     m_wndToolbarList.SetCurSel(iRow);
     m_wndToolbarList.SetTopIndex(iRow);
     OnSelchangeToolbarList();

@@ -1229,8 +1229,7 @@ void CORXPropList::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     if (!pProp->IsEnabled())
         return;
-    if (EditItem(pProp, NULL) && pProp->m_pWndInPlace != NULL &&
-        pProp->m_pWndInPlace->GetSafeHwnd() != NULL && !pProp->IsCombo())
+    if (EditItem(pProp, NULL) && pProp->m_pWndInPlace != NULL && pProp->m_pWndInPlace->GetSafeHwnd() != NULL)
     {
         pProp->m_pWndInPlace->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, 0);
         pProp->m_pWndInPlace->SendMessage(WM_LBUTTONUP, 0, 0);

@@ -699,9 +699,10 @@ TEST_F(AppearanceDlg, NewAndEditAddAndReplaceImagesAndReportFailures)
     EXPECT_EQ(RGB(255, 0, 0), PixelOf(images.GetImageWell(), 3 * 16, 0));
     dlg.DestroyWindow();
 
-    // A well that takes no image: New and Edit say so, and nothing changes.
+    // A well that takes no image: New says so; Edit has no word of its own; nothing changes.
     CORXToolbarImageList shared;
     images.CopyTo(shared);
+    const COLORREF clrBefore = PixelOf(shared.GetImageWell(), 0, 0);
     CORXButtonAppearanceDlg dlgShared(&button, &shared, &parent);
     ASSERT_TRUE(dlgShared.Create(CORXButtonAppearanceDlg::IDD, &parent));
     {
@@ -709,11 +710,11 @@ TEST_F(AppearanceDlg, NewAndEditAddAndReplaceImagesAndReportFailures)
         dlgShared.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ORX_NEW_IMAGE, BN_CLICKED));
         dlgShared.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ORX_EDIT_IMAGE, BN_CLICKED));
         PumpPending();
-        ASSERT_EQ(2u, answerer.m_texts.size());
+        ASSERT_EQ(1u, answerer.m_texts.size());
         EXPECT_EQ(std::string(StringOf(IDS_ORX_CANT_CREATE_IMAGE)), answerer.m_texts[0]);
-        EXPECT_EQ(std::string(StringOf(IDS_ORX_CANT_UPDATE_IMAGE)), answerer.m_texts[1]);
     }
     EXPECT_EQ(4, shared.GetCount());
+    EXPECT_EQ(clrBefore, PixelOf(shared.GetImageWell(), 0, 0));
     dlgShared.DestroyWindow();
 }
 

@@ -7,6 +7,7 @@
 
 #include "ORXEditListBox.h"
 #include "ORXSpinButtonCtrl.h"
+#include "ORXVisualManager.h"
 #include "TestSupport.h"
 #include "TestWindows.h"
 
@@ -208,6 +209,47 @@ TEST(SpinButton, PressedHalfFollowsTheMouseWhileTheButtonIsHeld)
     EXPECT_EQ(0, spin.GetDrawState());
     spin.EnableWindow(FALSE);
     EXPECT_EQ(16, spin.GetDrawState());
+}
+
+// A look that records how it is asked to draw a spin control.
+class CSpinRecordingLook : public CORXVisualManager
+{
+    DECLARE_DYNCREATE(CSpinRecordingLook)
+public:
+    static int s_nCalls;
+    static int s_nState;
+    static BOOL s_bHorizontal;
+    void OnDrawSpinButtons(CDC*, CRect, int nState, BOOL bOrientation, CWnd*) override
+    {
+        s_nCalls++;
+        s_nState = nState;
+        s_bHorizontal = bOrientation;
+    }
+};
+IMPLEMENT_DYNCREATE(CSpinRecordingLook, CORXVisualManager)
+int CSpinRecordingLook::s_nCalls = 0;
+int CSpinRecordingLook::s_nState = 0;
+BOOL CSpinRecordingLook::s_bHorizontal = FALSE;
+
+TEST(SpinButton, PaintsUpperAndLowerHalvesWhateverItsStyle)
+{
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CSpinRecordingLook));
+    CHiddenTestParent parent;
+    ASSERT_TRUE(parent.CreateHidden());
+    CORXSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_HORZ, CRect(0, 0, 40, 16), &parent, 4));
+    spin.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, 2));
+    CSpinRecordingLook::s_nCalls = 0;
+    spin.InvalidateRect(NULL, FALSE);
+    spin.SendMessage(WM_PAINT);
+    EXPECT_EQ(1, CSpinRecordingLook::s_nCalls);
+    EXPECT_EQ(1 | 4, CSpinRecordingLook::s_nState);
+    EXPECT_FALSE(CSpinRecordingLook::s_bHorizontal)
+        << "the state names the upper half, so the look splits it so";
+    spin.DestroyWindow();
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CORXVisualManager));
 }
 
 TEST(HeaderCtrl, HotItemFollowsTheMouseOnlyWithNoButtonHeld)

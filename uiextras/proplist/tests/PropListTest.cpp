@@ -470,6 +470,9 @@ TEST_F(PropList, ListsAndBooleansChooseFromTheirOptions)
     // A double click takes the next choice.
     Click(ValuePoint(pVisible));
     Click(ValuePoint(pVisible), WM_LBUTTONDBLCLK);
+    // The press that the double click passes to the editor leaves no list open.
+    ASSERT_NE((CWnd*)NULL, pVisible->GetInPlaceWnd());
+    EXPECT_FALSE(pVisible->GetInPlaceWnd()->SendMessage(CB_GETDROPPEDSTATE));
     EXPECT_EQ(CString(_T("False")), pVisible->FormatProperty());
     EXPECT_EQ(VARIANT_FALSE, pVisible->GetValue().boolVal);
     EXPECT_EQ(1, owner.m_nChanged);
