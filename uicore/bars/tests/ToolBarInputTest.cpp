@@ -195,6 +195,31 @@ TEST_F(ToolBarInputTest, RemovingAButtonMovesTheHotButtonThroughTheHighlight)
     }
 }
 
+// A menu button that opens nothing when clicked, as an item without a sub-menu.
+class CEmptyMenuButton : public CAskedMenuButton
+{
+public:
+    using CAskedMenuButton::CAskedMenuButton;
+    BOOL OnClick(CWnd*, BOOL) override { return FALSE; }
+};
+
+TEST_F(ToolBarInputTest, TheKeysMoveTheHighlightToTheNextMenuButtonEvenWhenItOpensNothing)
+{
+    CAskedMenuButton* pOpening = AddMenuButton();
+    ASSERT_TRUE(pOpening != NULL);
+    CEmptyMenuButton* pEmpty = new CEmptyMenuButton(m_hMenu);
+    ASSERT_GE(m_bar.InsertButton(pEmpty), 0);
+    m_bar.AdjustLayout();
+    const int iEmpty = m_bar.ButtonToIndex(pEmpty);
+    ASSERT_TRUE(m_bar.DropDownMenu(pOpening));
+    ASSERT_TRUE(pOpening->IsDroppedDown());
+
+    EXPECT_TRUE(m_bar.NextMenu());
+    PumpPending();
+    EXPECT_FALSE(pOpening->IsDroppedDown());
+    EXPECT_EQ(iEmpty, m_bar.m_iHighlighted);
+}
+
 TEST_F(ToolBarInputTest, TheCommandUiLeavesSystemAndReservedCommandsAloneOnEveryPath)
 {
     const UINT ids[] = {ID_DEMO_MENU_LAST, 0xF060, 0xFF00, 0xFF35};
