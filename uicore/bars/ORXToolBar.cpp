@@ -435,6 +435,9 @@ BOOL CORXToolBar::LoadToolBarEx(UINT uiToolbarResID, CORXToolBarImageIds& params
     if (pData == NULL || dwSize < sizeof(ORXTOOLBARDATA) ||
         dwSize < sizeof(ORXTOOLBARDATA) + (DWORD)pData->wItemCount * sizeof(WORD))
         return FALSE;
+    // An image without width or height would become the size of every bar's images and buttons.
+    if (pData->wWidth == 0 || pData->wHeight == 0)
+        return FALSE;
     const WORD* pItems = (const WORD*)(pData + 1);
     int nCount = pData->wItemCount;
 
@@ -632,7 +635,12 @@ BOOL CORXToolBar::RemoveButton(int iIndex)
     int iHighlighted = m_iHighlighted;
     Follow(iHighlighted);
     if (iHighlighted != m_iHighlighted)
+    {
         SetHighlightedButton(iHighlighted);
+        // With no menu open and outside customise mode the highlight leaves the hot index alone;
+        // it must still name the button it named.
+        m_iHighlighted = iHighlighted;
+    }
 
     // No separator at the end (before the chevron), except a first button.
     for (;;)

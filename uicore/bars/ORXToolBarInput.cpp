@@ -688,15 +688,15 @@ void CORXToolBar::MoveDroppedMenu(int iButton, BOOL bFirstItem)
     pButton->OnClick(this, TRUE);
     if (bFirstItem)
         pDropper->SwitchMenuAnimation(nAnimation);
-    if (!pButton->IsDroppedDown())
-        return;
+    // The highlight moves to the button whether or not a menu opened there: an item without a
+    // sub-menu, or one whose menu opens after the delay, is still where the keys left it.
     m_iHot = iButton;
     int iOld = m_iHighlighted;
     m_iHighlighted = iButton;
     InvalidateButton(iOld);
     InvalidateButton(iButton);
     UpdateWindow();
-    CWnd* pMenu = pDropper->GetDroppedMenuWnd();
+    CWnd* pMenu = pButton->IsDroppedDown() ? pDropper->GetDroppedMenuWnd() : NULL;
     if (bFirstItem && pMenu != NULL)
         pMenu->SendMessage(WM_KEYDOWN, VK_HOME);
 }

@@ -7,6 +7,7 @@
 #define IDR_DEMO_SECOND    202 // another resource id with the same bitmap drawing
 #define IDR_DEMO_MAINFRAME 203
 #define IDR_DEMO_VERSION2  205 // a tool-bar resource whose version word is 2
+#define IDR_DEMO_NOWIDTH   206 // a tool-bar resource whose images have no width
 
 #define ID_DEMO_NEW   32001
 #define ID_DEMO_OPEN  32002

@@ -175,16 +175,13 @@ HACCEL CORXKeyboardManager::AssignKey(HACCEL hAccel, const ACCEL& accelNew)
     ACCEL* pNew = new ACCEL[nCount + 1];
     int nNew = 0;
     // A key bound before would shadow the new binding in the table's search: it goes, whether or
-    // not it was bound with FNOINVERT, which the search does not look at.
+    // not it was bound with FNOINVERT, which the search does not look at. A character binding is
+    // another key than the virtual key of the same code, and stays.
     ACCEL accelKey = accelNew;
     accelKey.fVirt |= FVIRTKEY;
     for (int i = 0; i < nCount; i++)
-    {
-        ACCEL accelOld = pAccel[i];
-        accelOld.fVirt |= FVIRTKEY;
-        if (!IsSameKey(accelOld, accelKey))
+        if (!IsSameKey(pAccel[i], accelKey))
             pNew[nNew++] = pAccel[i];
-    }
     pNew[nNew] = accelKey;
     nNew++;
     HACCEL hNew = ::CreateAcceleratorTableA(pNew, nNew);
@@ -199,7 +196,7 @@ HACCEL CORXKeyboardManager::RemoveKey(HACCEL hAccel, BYTE fVirt, WORD nKey)
     int nCount = GetAccelRecords(hAccel, pAccel);
     int nNew = 0;
     for (int i = 0; i < nCount; i++)
-        if (!(pAccel[i].key == nKey && (pAccel[i].fVirt | FVIRTKEY) == (fVirt | FVIRTKEY)))
+        if (!(pAccel[i].key == nKey && (pAccel[i].fVirt & kAccelFlags) == (fVirt & kAccelFlags)))
             pAccel[nNew++] = pAccel[i];
     HACCEL hNew = NULL;
     if (nNew > 0)

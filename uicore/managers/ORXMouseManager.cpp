@@ -104,11 +104,15 @@ void CORXMouseManager::Serialize(CArchive& ar)
         }
         return;
     }
-    m_ViewsToCommands.RemoveAll();
-    // The bindings become the manager's only when the whole image has been read and every binding
-    // is one the manager could have made: a known view (when views are registered) bound once, to
-    // a command a double click may run. Anything else refuses the image whole.
     CMap<int, int, UINT, UINT> bindings;
+    ReadBindings(ar, bindings);
+    TakeBindings(bindings);
+}
+
+void CORXMouseManager::ReadBindings(CArchive& ar, CMap<int, int, UINT, UINT>& bindings)
+{
+    // Every binding that SetCommandForDblClick can make is read back; an image that binds one view
+    // twice or binds command 0 was never saved and is refused whole.
     bindings.InitHashTable(kHashSize);
     DWORD dwCount = 0;
     ar >> dwCount;
@@ -120,10 +124,15 @@ void CORXMouseManager::Serialize(CArchive& ar)
         ar >> dwViewId >> dwCmd;
         const int iViewId = (int)dwViewId;
         UINT uiBound = 0;
-        if (!IsBindableCommand(dwCmd) || !IsKnownView(iViewId) || bindings.Lookup(iViewId, uiBound))
+        if (dwCmd == 0 || bindings.Lookup(iViewId, uiBound))
             AfxThrowArchiveException(CArchiveException::generic);
         bindings.SetAt(iViewId, (UINT)dwCmd);
     }
+}
+
+void CORXMouseManager::TakeBindings(const CMap<int, int, UINT, UINT>& bindings)
+{
+    m_ViewsToCommands.RemoveAll();
     for (POSITION pos = bindings.GetStartPosition(); pos != NULL;)
     {
         int iViewId = 0;
@@ -133,30 +142,17 @@ void CORXMouseManager::Serialize(CArchive& ar)
     }
 }
 
-BOOL CORXMouseManager::IsBindableCommand(DWORD dwCmd)
+namespace
 {
-    // 0 binds nothing and is never stored; a command is a 16-bit id and 0xFFFF is none. The ids
-    // from 0xFF00 are bindable: the window list's items are among them.
-    return dwCmd != 0 && dwCmd < 0xFFFF;
-}
-
-BOOL CORXMouseManager::IsKnownView(int iViewId) const
+// The "Mouse" value read on its own, so that the registry's check of the value's end comes before
+// the manager's bindings change.
+class CMouseImage : public CObject
 {
-    if (iViewId == -1)
-        return FALSE;
-    // Before the application has registered any view every id is taken on trust.
-    if (m_ViewsNames.IsEmpty())
-        return TRUE;
-    for (POSITION pos = m_ViewsNames.GetStartPosition(); pos != NULL;)
-    {
-        CString strName;
-        int iId = 0;
-        m_ViewsNames.GetNextAssoc(pos, strName, iId);
-        if (iId == iViewId)
-            return TRUE;
-    }
-    return FALSE;
-}
+public:
+    CMap<int, int, UINT, UINT> m_Bindings;
+    virtual void Serialize(CArchive& ar) { CORXMouseManager::ReadBindings(ar, m_Bindings); }
+};
+} // namespace
 
 BOOL CORXMouseManager::LoadState(LPCTSTR lpszProfileName)
 {
@@ -164,11 +160,10 @@ BOOL CORXMouseManager::LoadState(LPCTSTR lpszProfileName)
     CORXRegistry& reg = regSP.CreateRegistry(FALSE, TRUE);
     if (!reg.Open(CORXWorkspaceBase::BuildRegistryPath(kMouseKey, lpszProfileName)))
         return FALSE;
-    if (!reg.Read(kMouseValue, *this))
-    {
-        m_ViewsToCommands.RemoveAll();
+    CMouseImage image;
+    if (!reg.Read(kMouseValue, image))
         return FALSE;
-    }
+    TakeBindings(image.m_Bindings);
     return TRUE;
 }
 

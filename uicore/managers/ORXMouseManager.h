@@ -31,9 +31,11 @@ public:
     void FillViewList(CStringList& listOfNames) const;
     UINT GetViewIconId(int iViewId) const;
 
+    // The bindings of one saved image, refused whole (an archive exception) when damaged.
+    static void ReadBindings(CArchive& ar, CMap<int, int, UINT, UINT>& bindings);
+
 protected:
-    static BOOL IsBindableCommand(DWORD dwCmd);
-    BOOL IsKnownView(int iViewId) const;
+    void TakeBindings(const CMap<int, int, UINT, UINT>& bindings);
 
     CMap<int, int, UINT, UINT> m_ViewsToCommands;
     CMap<CString, LPCTSTR, int, int> m_ViewsNames;

@@ -61,10 +61,14 @@ void CORXUserTool::Serialize(CArchive& ar)
         ar << m_strLabel << m_strCommand << m_strArguments << m_strInitialDirectory << (DWORD)m_uiCmdId;
         return;
     }
-    // Only the one form of the record that was ever written is read.
-    const UINT nSchema = ar.GetObjectSchema();
-    if (nSchema != 1 && nSchema != (UINT)-1)
-        AfxThrowArchiveException(CArchiveException::badSchema);
+    // Only the one form of this class's record that was ever written is read. A class derived from
+    // it carries its own schema, which is its own to check: the archive hands the schema out once.
+    if (GetRuntimeClass() == RUNTIME_CLASS(CORXUserTool))
+    {
+        const UINT nSchema = ar.GetObjectSchema();
+        if (nSchema != 1 && nSchema != (UINT)-1)
+            AfxThrowArchiveException(CArchiveException::badSchema);
+    }
     CString strCommand;
     DWORD dwCmdId = 0;
     ar >> m_strLabel >> strCommand >> m_strArguments >> m_strInitialDirectory >> dwCmdId;

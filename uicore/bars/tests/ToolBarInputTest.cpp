@@ -177,10 +177,11 @@ TEST_F(ToolBarInputTest, RemovingAButtonMovesTheHotButtonThroughTheHighlight)
         int iHot;
         int iRemoved;
         std::vector<int> asked;
+        int iHotAfter;
     } cases[] = {
-        {5, 2, {4}},  // after it: one down
-        {2, 2, {-1}}, // the removed one: none
-        {1, 2, {}},   // before it: left alone
+        {5, 2, {4}, 4},   // after it: one down
+        {2, 2, {-1}, -1}, // the removed one: none
+        {1, 2, {}, 1},    // before it: left alone
     };
     for (const auto& c : cases)
     {
@@ -189,7 +190,34 @@ TEST_F(ToolBarInputTest, RemovingAButtonMovesTheHotButtonThroughTheHighlight)
         m_bar.m_highlights.clear();
         ASSERT_TRUE(m_bar.RemoveButton(c.iRemoved));
         EXPECT_EQ(c.asked, m_bar.m_highlights) << c.iHot;
+        // With no menu open and outside customise mode the hot index still names the same button.
+        EXPECT_EQ(c.iHotAfter, m_bar.m_iHighlighted) << c.iHot;
     }
+}
+
+// A menu button that opens nothing when clicked, as an item without a sub-menu.
+class CEmptyMenuButton : public CAskedMenuButton
+{
+public:
+    using CAskedMenuButton::CAskedMenuButton;
+    BOOL OnClick(CWnd*, BOOL) override { return FALSE; }
+};
+
+TEST_F(ToolBarInputTest, TheKeysMoveTheHighlightToTheNextMenuButtonEvenWhenItOpensNothing)
+{
+    CAskedMenuButton* pOpening = AddMenuButton();
+    ASSERT_TRUE(pOpening != NULL);
+    CEmptyMenuButton* pEmpty = new CEmptyMenuButton(m_hMenu);
+    ASSERT_GE(m_bar.InsertButton(pEmpty), 0);
+    m_bar.AdjustLayout();
+    const int iEmpty = m_bar.ButtonToIndex(pEmpty);
+    ASSERT_TRUE(m_bar.DropDownMenu(pOpening));
+    ASSERT_TRUE(pOpening->IsDroppedDown());
+
+    EXPECT_TRUE(m_bar.NextMenu());
+    PumpPending();
+    EXPECT_FALSE(pOpening->IsDroppedDown());
+    EXPECT_EQ(iEmpty, m_bar.m_iHighlighted);
 }
 
 TEST_F(ToolBarInputTest, TheCommandUiLeavesSystemAndReservedCommandsAloneOnEveryPath)
@@ -216,6 +244,11 @@ TEST_F(ToolBarInputTest, AToolBarResourceLoadsWhateverItsVersionWord)
     EXPECT_EQ((UINT)ID_DEMO_BOLD, m_bar.GetItemID(0));
     EXPECT_EQ((UINT)TBBS_SEPARATOR, m_bar.GetButtonStyle(1));
     EXPECT_EQ((UINT)ID_DEMO_CHECK, m_bar.GetItemID(2));
+    EXPECT_EQ(CSize(22, 21), m_bar.GetButtonSize());
+
+    // An image without width is refused before any size changes.
+    EXPECT_FALSE(m_bar.LoadToolBar(IDR_DEMO_NOWIDTH));
+    EXPECT_EQ(3, m_bar.GetCount());
     EXPECT_EQ(CSize(22, 21), m_bar.GetButtonSize());
 }
 

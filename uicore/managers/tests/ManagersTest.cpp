@@ -78,7 +78,17 @@ TEST(KeyboardManager, AssigningABoundKeyReplacesItsBindingAndRemovingDropsIt)
     ASSERT_EQ(2u, records.size());
     for (const ACCEL& a : records)
         EXPECT_FALSE(a.key == 'K' && a.fVirt == (FVIRTKEY | FCONTROL));
-    for (HACCEL h : {hAccel, hNew, hMore, hLess})
+
+    // A character is another key than the virtual key of the same code ('k' and VK_ADD).
+    HACCEL hChar = Table({{0, 'k', (WORD)kCmdA}});
+    HACCEL hBoth = CORXKeyboardManager::AssignKey(hChar, ACCEL{FVIRTKEY, 'k', (WORD)kCmdB});
+    EXPECT_EQ(2u, AccelRecords(hBoth).size());
+    HACCEL hCharOnly = CORXKeyboardManager::RemoveKey(hBoth, FVIRTKEY, 'k');
+    records = AccelRecords(hCharOnly);
+    ASSERT_EQ(1u, records.size());
+    EXPECT_EQ(0, records[0].fVirt & FVIRTKEY);
+    EXPECT_EQ(kCmdA, records[0].cmd);
+    for (HACCEL h : {hAccel, hNew, hMore, hLess, hChar, hBoth, hCharOnly})
         ::DestroyAcceleratorTable(h);
 }
 
@@ -385,7 +395,7 @@ TEST_F(ManagersTest, AMenuItemShowsTheKeyItsCommandHasNowAndNoneOnceItIsTakenOff
     AfxGetApp()->m_pMainWnd = pOldMain;
 }
 
-TEST_F(ManagersTest, MouseBindingsRoundTripAndDamageLeavesNone)
+TEST_F(ManagersTest, MouseBindingsRoundTripAndDamageChangesNothing)
 {
     CORXMouseManager manager;
     EXPECT_EQ(&manager, ORXMouseManager());
@@ -417,37 +427,42 @@ TEST_F(ManagersTest, MouseBindingsRoundTripAndDamageLeavesNone)
     ASSERT_TRUE(manager.LoadState());
     EXPECT_EQ(kCmdA, manager.GetViewDblClickCommand(7));
 
-    EXPECT_TRUE(App().WriteProfileValue(_T("ORXMouseManager"), _T("Mouse"), REG_BINARY,
-                                        Bytes({5, 0, 0, 0, 7, 0, 0, 0})));
-    EXPECT_FALSE(manager.LoadState());
-    EXPECT_EQ(0u, manager.GetViewDblClickCommand(7));
-    EXPECT_EQ(7, manager.GetViewIdByName(_T("Clock view")));
-
-    // Bindings the manager could never have made refuse the whole image: no view keeps one.
+    // A damaged image is refused whole: the bindings in use stay as they were.
+    manager.SetCommandForDblClick(9, kCmdC);
     struct Damage
     {
         const char* pszWhat;
         std::vector<DWORD> values;
     } damages[] = {
-        {"a view bound twice", {2, 7, kCmdA, 7, kCmdB}},
+        {"a view bound twice", {2, 7, kCmdB, 7, kCmdB}},
         {"command 0", {2, 9, kCmdB, 7, 0}},
-        {"command 0xFFFF", {2, 9, kCmdB, 7, 0xFFFF}},
-        {"a command wider than 16 bits", {2, 9, kCmdB, 7, 0x10000 | kCmdA}},
-        {"a view that is not registered", {2, 9, kCmdB, 8, kCmdA}},
-        {"view -1", {2, 9, kCmdB, 0xFFFFFFFF, kCmdA}},
         {"a count beyond the image", {0x10000000, 9, kCmdB}},
+        {"a count one short", {1, 7, kCmdB, 9, kCmdA}},
+        {"a cut-off binding", {2, 7, kCmdB, 9}},
     };
     for (const Damage& damage : damages)
     {
         Bytes image;
         for (DWORD dw : damage.values)
             image = image + Bytes{(BYTE)dw, (BYTE)(dw >> 8), (BYTE)(dw >> 16), (BYTE)(dw >> 24)};
-        manager.SetCommandForDblClick(9, kCmdC);
         EXPECT_TRUE(App().WriteProfileValue(_T("ORXMouseManager"), _T("Mouse"), REG_BINARY, image));
         EXPECT_FALSE(manager.LoadState()) << damage.pszWhat;
-        EXPECT_EQ(0u, manager.GetViewDblClickCommand(7)) << damage.pszWhat;
-        EXPECT_EQ(0u, manager.GetViewDblClickCommand(9)) << damage.pszWhat;
+        EXPECT_EQ(kCmdA, manager.GetViewDblClickCommand(7)) << damage.pszWhat;
+        EXPECT_EQ(kCmdC, manager.GetViewDblClickCommand(9)) << damage.pszWhat;
     }
+    EXPECT_EQ(7, manager.GetViewIdByName(_T("Clock view")));
+
+    // Whatever SetCommandForDblClick binds comes back: a view not registered, view -1, and the
+    // commands 0xFFFF and wider ones.
+    manager.SetCommandForDblClick(8, 0xFFFF);
+    manager.SetCommandForDblClick(-1, 0x10000 | kCmdA);
+    ASSERT_TRUE(manager.SaveState());
+    manager.SetCommandForDblClick(8, 0);
+    manager.SetCommandForDblClick(-1, 0);
+    ASSERT_TRUE(manager.LoadState());
+    EXPECT_EQ(0xFFFFu, manager.GetViewDblClickCommand(8));
+    EXPECT_EQ(0x10000u | kCmdA, manager.GetViewDblClickCommand(-1));
+    EXPECT_EQ(kCmdC, manager.GetViewDblClickCommand(9));
     EXPECT_TRUE(App().WriteProfileValue(
         _T("ORXMouseManager"), _T("Mouse"), REG_BINARY,
         Bytes({2, 0, 0, 0, 7, 0, 0, 0, 0x01, 0x7D, 0, 0, 9, 0, 0, 0, 0x02, 0x7D, 0, 0})));
@@ -552,6 +567,40 @@ TEST_F(ManagersTest, UserToolsRoundTripAndForeignOrDamagedListsGiveNoTools)
         Image("02 00 |" + kClass + kTool + "FE 7E 00 00 | 01 80 |" + kTool + "FF 7E 00 00")));
     ASSERT_TRUE(manager.LoadState());
     EXPECT_EQ(2, (int)manager.GetUserTools().GetCount());
+}
+
+// An application's own tool class with a schema of its own, serialised after the framework's fields.
+class CNotedTool : public CORXUserTool
+{
+    DECLARE_SERIAL(CNotedTool)
+
+public:
+    CString m_strNote;
+    virtual void Serialize(CArchive& ar)
+    {
+        CORXUserTool::Serialize(ar);
+        if (ar.IsStoring())
+            ar << m_strNote;
+        else
+            ar >> m_strNote;
+    }
+};
+IMPLEMENT_SERIAL(CNotedTool, CORXUserTool, VERSIONABLE_SCHEMA | 3)
+
+TEST_F(ManagersTest, UserToolsOfTheApplicationsOwnClassComeBack)
+{
+    CORXUserToolsManager manager(32500, 32510, 32519, RUNTIME_CLASS(CNotedTool));
+    CNotedTool* pTool = DYNAMIC_DOWNCAST(CNotedTool, manager.CreateNewTool());
+    ASSERT_NE(nullptr, pTool);
+    pTool->m_strLabel = _T("Notes");
+    pTool->m_strNote = _T("kept");
+    ASSERT_TRUE(manager.SaveState());
+    ASSERT_TRUE(manager.LoadState());
+    ASSERT_EQ(1, (int)manager.GetUserTools().GetCount());
+    CNotedTool* pLoaded = DYNAMIC_DOWNCAST(CNotedTool, manager.FindTool(32510));
+    ASSERT_NE(nullptr, pLoaded);
+    EXPECT_EQ(CString("Notes"), pLoaded->m_strLabel);
+    EXPECT_EQ(CString("kept"), pLoaded->m_strNote);
 }
 
 TEST(UserTool, ABareFileNameFindsItsProgramThroughTheSearchPath)
