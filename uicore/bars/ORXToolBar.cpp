@@ -47,6 +47,7 @@ BOOL CORXToolBar::m_bAltCustomizeMode = FALSE;
 BOOL CORXToolBar::m_bShowTooltips = TRUE;
 BOOL CORXToolBar::m_bShowShortcutKeys = TRUE;
 BOOL CORXToolBar::m_bAltCustomization = FALSE;
+BOOL CORXToolBar::m_bLockTextEdit = FALSE;
 
 namespace
 {

@@ -479,6 +479,9 @@ public:
     static BOOL m_bRecentlyUsedMenus;
     static BOOL& m_bMenuShadows;
     static BOOL m_bShowAllMenusAfterDelay;
+    // Text editing of buttons is locked: the Button Appearance dialog keeps its text box shut. No
+    // framework code sets it; the application may.
+    static BOOL m_bLockTextEdit;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

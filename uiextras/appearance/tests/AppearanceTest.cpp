@@ -771,6 +771,11 @@ TEST_F(AppearanceDlg, TheTextBoxFollowsWhetherTheTextIsShown)
     EXPECT_FALSE(dlg.GetDlgItem(IDC_ORX_BUTTON_TEXT)->IsWindowEnabled());
     dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ORX_IMAGE_AND_TEXT, BN_CLICKED));
     EXPECT_TRUE(dlg.GetDlgItem(IDC_ORX_BUTTON_TEXT)->IsWindowEnabled());
+    // The bars' text lock keeps it shut whatever is shown.
+    CORXToolBar::m_bLockTextEdit = TRUE;
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ORX_IMAGE_AND_TEXT, BN_CLICKED));
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_ORX_BUTTON_TEXT)->IsWindowEnabled());
+    CORXToolBar::m_bLockTextEdit = FALSE;
     dlg.DestroyWindow();
 }
 
