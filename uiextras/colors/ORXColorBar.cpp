@@ -30,17 +30,17 @@ const int kMaxPaletteColors = 100;
 const int kMinCell = 1;
 // The most colours an archive may give a bar.
 const int kMaxStoredColors = 4096;
-// Columns and rows: -1 or 0 lets the bar choose; a grid never needs more than there are colours.
-const int kMinStoredGrid = -1;
 
 BOOL IsStoredFlag(BOOL b)
 {
     return b == FALSE || b == TRUE;
 }
 
+// Columns and rows: any count below 1 lets the bar choose, as its setters take it; a grid never
+// needs more than there are colours.
 BOOL IsStoredGrid(int n)
 {
-    return n >= kMinStoredGrid && n <= kMaxStoredColors;
+    return n <= kMaxStoredColors;
 }
 
 struct ColorNameTableInit
@@ -969,8 +969,8 @@ CORXToolBarRecord* CORXColorBar::ReadStateRecord(CArchive& ar)
     ar >> nCount;
     // The count is checked before anything is allocated for it.
     if (!IsStoredGrid(r.m_nColumns) || !IsStoredGrid(r.m_nRowsHorz) || !IsStoredGrid(r.m_nColumnsVert) ||
-        !IsStoredFlag(r.m_bIsTearOff) || !IsStoredFlag(r.m_bStdColorDlg) || r.m_nCommandID > 0xFFFF ||
-        nCount < 0 || nCount > kMaxStoredColors)
+        !IsStoredFlag(r.m_bIsTearOff) || !IsStoredFlag(r.m_bStdColorDlg) || nCount < 0 ||
+        nCount > kMaxStoredColors)
         AfxThrowArchiveException(CArchiveException::badIndex);
     r.m_colors.SetSize(nCount);
     for (int i = 0; i < nCount; i++)

@@ -24,17 +24,17 @@ const COLORREF kNoColor = (COLORREF)-1;
 const UINT kDisabledStyle = 0x40000;
 const int kStripHeight = 5;
 const int kMaxStoredColors = 4096;
-// Columns and docked counts: -1 or 0 lets the bar choose; a grid never needs more than there are colours.
-const int kMinStoredGrid = -1;
 
 BOOL IsStoredFlag(BOOL b)
 {
     return b == FALSE || b == TRUE;
 }
 
+// Columns and docked counts: any count below 1 lets the bar choose, as the setters take it; a grid
+// never needs more than there are colours.
 BOOL IsStoredGrid(int n)
 {
-    return n >= kMinStoredGrid && n <= kMaxStoredColors;
+    return n <= kMaxStoredColors;
 }
 
 // The store of colours by command is there from the program's start.
@@ -151,7 +151,7 @@ COLORREF CORXColorMenuButton::GetColorByCmdID(UINT uiCmdID)
 
 void CORXColorMenuButton::EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colorAutomatic, BOOL bEnable)
 {
-    m_bIsAutomaticButton = bEnable;
+    m_bIsAutomaticButton = bEnable != FALSE; // stored as a flag, read back as one
     if (bEnable)
     {
         m_strAutomaticButtonLabel = lpszLabel;
@@ -161,7 +161,7 @@ void CORXColorMenuButton::EnableAutomaticButton(LPCTSTR lpszLabel, COLORREF colo
 
 void CORXColorMenuButton::EnableOtherButton(LPCTSTR lpszLabel, BOOL bAltColorDlg, BOOL bEnable)
 {
-    m_bIsOtherButton = bEnable;
+    m_bIsOtherButton = bEnable != FALSE; // stored as a flag, read back as one
     if (bEnable)
     {
         m_strOtherButtonLabel = lpszLabel;
@@ -171,7 +171,7 @@ void CORXColorMenuButton::EnableOtherButton(LPCTSTR lpszLabel, BOOL bAltColorDlg
 
 void CORXColorMenuButton::EnableDocumentColors(LPCTSTR lpszLabel, BOOL bEnable)
 {
-    m_bIsDocumentColors = bEnable;
+    m_bIsDocumentColors = bEnable != FALSE; // stored as a flag, read back as one
     if (bEnable)
         m_strDocumentColorsLabel = lpszLabel;
 }

@@ -527,14 +527,16 @@ BOOL CORXTabWnd::SetTabImages(HIMAGELIST hImageList)
 {
     if (m_bFlat || hImageList == NULL)
         return FALSE;
-    IMAGEINFO info = {0};
-    if (ImageList_GetImageCount(hImageList) <= 0 || !ImageList_GetImageInfo(hImageList, 0, &info))
+    // Every image of a list has the list's size, so a list that has none yet is taken too: the
+    // caller may fill it later.
+    int cx = 0, cy = 0;
+    if (!ImageList_GetIconSize(hImageList, &cx, &cy))
         return FALSE;
     if (m_Images.GetSafeHandle() != NULL)
         m_Images.Detach();
     m_Images.Attach(hImageList);
     m_hImageList = hImageList;
-    m_sizeImage = CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
+    m_sizeImage = CSize(cx, cy);
     SetTabsHeight();
     if (GetSafeHwnd() != NULL)
         LayOutAreas();

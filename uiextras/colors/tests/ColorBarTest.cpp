@@ -356,10 +356,9 @@ TEST_F(ColorBar, ADamagedSavedRecordLeavesTheBarAsItWasAndIsNotWrittenBack)
         std::vector<BYTE>(sound.begin(), sound.end() - 2), // cut off in the colours
         Damaged(0, {0xFF, 0xFF, 0xFF, 0x7F}),              // columns
         Damaged(4, {0x00, 0x00, 0x01, 0x00}),              // rows docked across
-        Damaged(8, {0xFE, 0xFF, 0xFF, 0xFF}),              // columns docked down
+        Damaged(8, {0x01, 0x10, 0x00, 0x00}),              // columns docked down
         Damaged(21, {0x02}),                               // tear-off flag
         Damaged(29, {0x00, 0x01}),                         // dialog flag
-        Damaged(25, {0x00, 0x00, 0x01}),                   // command
         Damaged(33, {0x03}),                               // count, one more than there are
     };
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++)
@@ -383,6 +382,16 @@ TEST_F(ColorBar, ADamagedSavedRecordLeavesTheBarAsItWasAndIsNotWrittenBack)
     // Within an archive of its own the same checks hold.
     EXPECT_TRUE(LoadThrowsArchiveException(bar, cases[2]));
     EXPECT_EQ(0x55u, bar.GetCommandID());
+
+    // What the bar's own setters take comes back: a command beyond a menu's range (a control of
+    // id -1), and any count below 1 for the bar to choose.
+    CTestColorBar unusual(Colors({RGB(3, 2, 1)}), RGB(9, 9, 9), NULL, NULL, NULL, docColors, -2, -7, -3,
+                          RGB(1, 2, 3), (UINT)-1, NULL);
+    const std::vector<BYTE> unusualBytes = StoreToBytes(unusual);
+    WriteRecord(unusualBytes);
+    EXPECT_TRUE(bar.LoadState(kProfile, 3, 0x77));
+    EXPECT_EQ((UINT)-1, bar.GetCommandID());
+    EXPECT_EQ(unusualBytes, StoreToBytes(bar));
 
     WriteRecord(sound);
     EXPECT_TRUE(bar.LoadState(kProfile, 3, 0x77));
@@ -917,7 +926,7 @@ TEST_F(ColorBar, MenuButtonRefusesADamagedRecordWholeAndKeepsItsOwnSettings)
         Damaged(28, {0xFF, 0xFF, 0xFF, 0xFF}),             // other colours flag
         Damaged(32, {0x03}),                               // automatic flag
         Damaged(36, {0x01, 0x10}),                         // columns docked down
-        Damaged(40, {0xFE, 0xFF, 0xFF, 0xFF}),             // rows docked across
+        Damaged(40, {0x01, 0x10, 0x00, 0x00}),             // rows docked across
         Damaged(44, {0xFF, 0xFF, 0xFF, 0x7F}),             // columns
         Damaged(56, {0x01, 0x10}),                         // a count no bar could hold
         Damaged(56, {0xFF, 0xFF, 0xFF, 0xFF}),             // a count below none
@@ -935,6 +944,17 @@ TEST_F(ColorBar, MenuButtonRefusesADamagedRecordWholeAndKeepsItsOwnSettings)
         // Stored again, the button writes its own settings, none of the damaged record's.
         EXPECT_EQ(own, StoreToBytes(button));
     }
+
+    // Whatever the setters take is read back: counts below 1 and a flag given as any true value.
+    CTestColorMenuButton unusual;
+    unusual.SetColumnsNumber(-5);
+    unusual.SetDockedCounts(-2, -9);
+    unusual.EnableDocumentColors(_T("Document"), 4);
+    const std::vector<BYTE> unusualBytes = StoreToBytes(unusual);
+    ASSERT_TRUE(LoadsWhole(button, unusualBytes));
+    EXPECT_EQ(-5, button.GetColumns());
+    EXPECT_EQ(-2, button.GetRowsDockedHorz());
+    EXPECT_EQ(unusualBytes, StoreToBytes(button));
 
     ASSERT_TRUE(LoadsWhole(button, sound));
     EXPECT_EQ(4, button.GetColumns());

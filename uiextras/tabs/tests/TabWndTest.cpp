@@ -797,4 +797,12 @@ TEST_F(TabWnd, TabImagesRaiseTheStripAndStayTheCallers)
     ASSERT_TRUE(flat.Create(CORXTabWnd::STYLE_FLAT, CRect(0, 0, 200, 100), &parent, 101));
     EXPECT_FALSE(flat.SetTabImages(hImages));
     ImageList_Destroy(hImages);
+
+    // A list without images yet is a list all the same: its image size raises the strip.
+    HIMAGELIST hEmpty = ImageList_Create(20, 30, ILC_COLOR24, 0, 1);
+    Create(CORXTabWnd::STYLE_3D, 2);
+    EXPECT_TRUE(tabs.SetTabImages(hEmpty));
+    EXPECT_GE(tabs.GetTabsHeight(), 30 + 2 * CORXTabWnd::TAB_TEXT_MARGIN);
+    tabs.DestroyWindow();
+    ImageList_Destroy(hEmpty);
 }
