@@ -760,8 +760,7 @@ void CORXDropDownToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarI
     m_bUserButton = bSavedUser;
 
     // The arrow: a small filled triangle in the bottom-right corner.
-    COLORREF clrText =
-        (m_nStyle & TBBS_DISABLED) ? globalData.clrGrayedText : CORXToolBar::GetDefaultTextColor();
+    COLORREF clrText = CORXToolBar::GetDefaultTextColor();
     CBrush brush(clrText);
     CPen pen(PS_SOLID, 1, clrText);
     CBrush* pOldBrush = pDC->SelectObject(&brush);
