@@ -433,7 +433,7 @@ SIZE CORXToolbarButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL
             UINT uiFormat = DT_CALCRECT | DT_CENTER | (m_bWrapText ? DT_WORDBREAK : 0);
             ::DrawTextA(pDC->GetSafeHdc(), m_strText, -1, &rectText, uiFormat);
             m_sizeText = CSize(rectText.Width() + 6, rectText.Height());
-            size.cx = std::max(size.cx, m_sizeText.cx);
+            size.cx = std::max(sizeDefault.cx, m_sizeText.cx);
             size.cy = size.cy + m_sizeText.cy + globalData.m_nTextBelowSpacing;
             size.cx += 12;
         }
