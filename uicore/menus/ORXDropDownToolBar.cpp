@@ -74,7 +74,8 @@ void CORXDropDownToolBar::RemoveAllButtons()
 {
     if (m_bShowsSourceButtons)
     {
-        ReleaseSourceButtons(NULL);
+        CORXDropDownFrame* pFrame = GetDropDownFrame();
+        ReleaseSourceButtons(pFrame != NULL ? pFrame->m_pWndOriginToolbar : NULL);
         return;
     }
     TakeBackFromPalettes();
