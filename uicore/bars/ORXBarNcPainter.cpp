@@ -34,6 +34,9 @@ void CORXBarNcPainter::OnNcPaint()
     CORXVisualManager* pLook = CORXVisualManager::GetInstance();
     CRect rectFill = rectWindow;
     pLook->OnDrawBarBorder(&dc, m_pBar, rectFill);
+    // The background is laid out over the whole window, so that patterns line up with the
+    // client area's, but it is painted only inside the border just drawn.
+    dc.IntersectClipRect(rectFill);
     pLook->OnFillBarBackground(&dc, m_pBar, rectWindow, CRect(0, 0, 0, 0));
 
     DWORD dwStyle = m_pBar->GetBarStyle();

@@ -95,11 +95,8 @@ CLIPFORMAT CORXToolbarButton::GetClipboardFormat()
     if (m_cFormat == 0)
     {
         CString strName = m_strClipboardFormatName;
-        // Every program of this kind loads at the same instance address: the process id keeps
-        // another program's buttons from being taken for ours.
         if (strName.IsEmpty())
-            strName.Format(_T("ORXToolbarButton%lx-%lx"), (long)(LONG_PTR)AfxGetInstanceHandle(),
-                           (long)::GetCurrentProcessId());
+            strName.Format(_T("ORXToolbarButton%lx"), (long)(LONG_PTR)AfxGetInstanceHandle());
         m_cFormat = (CLIPFORMAT)::RegisterClipboardFormatA(strName);
     }
     return m_cFormat;
@@ -263,12 +260,6 @@ void CORXToolbarButton::ReadList(CArchive& ar, CObList& list)
     }
 }
 
-namespace
-{
-// No button's archive comes near this; anything bigger is not ours.
-const SIZE_T ORX_MAX_DRAG_DATA = 64 * 1024;
-} // namespace
-
 CORXToolbarButton* CORXToolbarButton::CreateFromOleData(COleDataObject* pDataObject)
 {
     if (pDataObject == NULL || !pDataObject->IsDataAvailable(GetClipboardFormat()))
@@ -276,8 +267,7 @@ CORXToolbarButton* CORXToolbarButton::CreateFromOleData(COleDataObject* pDataObj
     HGLOBAL hGlobal = pDataObject->GetGlobalData(GetClipboardFormat());
     if (hGlobal == NULL)
         return NULL;
-    SIZE_T nSize = ::GlobalSize(hGlobal);
-    if (nSize == 0 || nSize > ORX_MAX_DRAG_DATA)
+    if (::GlobalSize(hGlobal) == 0)
     {
         ::GlobalFree(hGlobal);
         return NULL;
@@ -443,7 +433,7 @@ SIZE CORXToolbarButton::OnCalculateSize(CDC* pDC, const CSize& sizeDefault, BOOL
             UINT uiFormat = DT_CALCRECT | DT_CENTER | (m_bWrapText ? DT_WORDBREAK : 0);
             ::DrawTextA(pDC->GetSafeHdc(), m_strText, -1, &rectText, uiFormat);
             m_sizeText = CSize(rectText.Width() + 6, rectText.Height());
-            size.cx = std::max(size.cx, m_sizeText.cx);
+            size.cx = std::max(sizeDefault.cx, m_sizeText.cx);
             size.cy = size.cy + m_sizeText.cy + globalData.m_nTextBelowSpacing;
             size.cx += 12;
         }

@@ -686,10 +686,9 @@ void CORXToolbarComboBoxButton::Serialize(CArchive& ar)
     {
         SerializeItems(ar);
         FillControl();
-        // The stored selection is applied quietly: loading is no choice of the user's, and an
-        // index outside the items leaves nothing selected.
+        // An index outside the items leaves nothing selected.
         m_iSelIndex = -1;
-        SelectItem(iSelIndex, FALSE);
+        SelectItem(iSelIndex, TRUE);
     }
     else
         m_iSelIndex = iSelIndex;

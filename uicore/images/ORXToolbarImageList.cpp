@@ -419,7 +419,9 @@ BOOL CORXToolbarImageList::Save(LPCTSTR lpszBmpFileName)
         COLORREF* pclr = (COLORREF*)&pColors[i];
         *pclr = MapFromSysColor(*pclr, TRUE);
     }
-    if (nBpp == 24 || nBpp == 32)
+    // True-colour pixels were mapped to the system colours only when the well was loaded at 9 to 31
+    // bits per pixel: only those go back; a 32-bit well keeps its pixels as they are.
+    if ((nBpp == 24 || nBpp == 32) && m_nBitsPerPixel > 8 && m_nBitsPerPixel < 32)
     {
         int nPixelBytes = nBpp / 8;
         for (int y = 0; y < size.cy; y++)

@@ -44,6 +44,19 @@ CORXDropDownToolBar::CORXDropDownToolBar()
 
 CORXDropDownToolBar::~CORXDropDownToolBar()
 {
+    TakeBackFromPalettes();
+    // Buttons that open this bar forget it.
+    for (POSITION pos = CORXDropDownToolbarButton::m_lstLiveButtons.GetHeadPosition(); pos != NULL;)
+    {
+        CORXDropDownToolbarButton* pButton =
+            (CORXDropDownToolbarButton*)CORXDropDownToolbarButton::m_lstLiveButtons.GetNext(pos);
+        if (pButton->m_pToolBar == this)
+            pButton->m_pToolBar = NULL;
+    }
+}
+
+void CORXDropDownToolBar::TakeBackFromPalettes()
+{
     // A palette showing this bar's buttons lets them go and closes before they are deleted.
     for (POSITION pos = CORXDropDownFrame::m_lstOpenFrames.GetHeadPosition(); pos != NULL;)
     {
@@ -55,14 +68,18 @@ CORXDropDownToolBar::~CORXDropDownToolBar()
         if (pFrame->GetSafeHwnd() != NULL)
             pFrame->PostMessage(WM_CLOSE);
     }
-    // Buttons that open this bar forget it.
-    for (POSITION pos = CORXDropDownToolbarButton::m_lstLiveButtons.GetHeadPosition(); pos != NULL;)
+}
+
+void CORXDropDownToolBar::RemoveAllButtons()
+{
+    if (m_bShowsSourceButtons)
     {
-        CORXDropDownToolbarButton* pButton =
-            (CORXDropDownToolbarButton*)CORXDropDownToolbarButton::m_lstLiveButtons.GetNext(pos);
-        if (pButton->m_pToolBar == this)
-            pButton->m_pToolBar = NULL;
+        CORXDropDownFrame* pFrame = GetDropDownFrame();
+        ReleaseSourceButtons(pFrame != NULL ? pFrame->m_pWndOriginToolbar : NULL);
+        return;
     }
+    TakeBackFromPalettes();
+    CORXToolBar::RemoveAllButtons();
 }
 
 int CORXDropDownToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -188,6 +205,7 @@ void CORXDropDownToolBar::CopyFromSource(CORXDropDownToolBar& source)
     m_bFrameTarget = source.m_bFrameTarget;
     // The source's own button objects: the palette shows them and lets them go, undeleted, when
     // its frame goes (ReleaseSourceButtons).
+    m_bShowsSourceButtons = TRUE;
     for (POSITION pos = source.m_Buttons.GetHeadPosition(); pos != NULL;)
     {
         CORXToolbarButton* pButton = (CORXToolbarButton*)source.m_Buttons.GetNext(pos);
@@ -212,6 +230,7 @@ void CORXDropDownToolBar::ReleaseSourceButtons(CORXDropDownToolBar* pSource)
     }
     m_pCustomizeBtn = NULL;
     m_AcellKeys.RemoveAll();
+    m_bShowsSourceButtons = FALSE;
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -742,8 +761,7 @@ void CORXDropDownToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarI
     m_bUserButton = bSavedUser;
 
     // The arrow: a small filled triangle in the bottom-right corner.
-    COLORREF clrText =
-        (m_nStyle & TBBS_DISABLED) ? globalData.clrGrayedText : CORXToolBar::GetDefaultTextColor();
+    COLORREF clrText = CORXToolBar::GetDefaultTextColor();
     CBrush brush(clrText);
     CPen pen(PS_SOLID, 1, clrText);
     CBrush* pOldBrush = pDC->SelectObject(&brush);

@@ -32,6 +32,9 @@ public:
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
     virtual BOOL OnSendCommand(const CORXToolbarButton* pButton);
     virtual BOOL AllowShowOnList() const { return FALSE; }
+    // A palette lets the source bar's buttons go undeleted; a source bar takes its buttons back
+    // from its open palettes before it deletes them.
+    virtual void RemoveAllButtons();
 
     // The live bar of that resource among all drop-down tool bars; NULL when none.
     static CORXDropDownToolBar* FindByResourceID(UINT uiResID);
@@ -43,7 +46,11 @@ protected:
     void CopyFromSource(CORXDropDownToolBar& source);
     // Empties the palette without deleting the buttons, which stay the source bar's.
     void ReleaseSourceButtons(CORXDropDownToolBar* pSource);
+    // Every open palette that shows this bar's buttons lets them go and closes.
+    void TakeBackFromPalettes();
     CORXDropDownFrame* GetDropDownFrame() const;
+
+    BOOL m_bShowsSourceButtons = FALSE; // the button list holds another bar's objects
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

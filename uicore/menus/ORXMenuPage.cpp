@@ -152,8 +152,6 @@ BOOL CORXMenuPage::OnInitDialog()
                     continue;
                 mapIds.SetAt(pTemplate->m_nIDResource, TRUE);
                 CString strName = GetDocString(pTemplate, kDocName);
-                if (strName.IsEmpty())
-                    strName.Format(_T("%u"), pTemplate->m_nIDResource);
                 int iItem = m_wndMenuesList.AddString(strName);
                 if (iItem < 0)
                     continue;
@@ -233,8 +231,6 @@ void CORXMenuPage::OnSelchangeMenuesList()
     if (pTemplate != NULL)
     {
         m_strMenuDescr = GetDocString(pTemplate, kTypeName);
-        if (m_strMenuDescr.IsEmpty())
-            m_strMenuDescr = GetDocString(pTemplate, kDocName);
         hIcon = AfxGetApp()->LoadIcon(pTemplate->m_nIDResource);
         if (hIcon == NULL)
             hIcon = ::LoadIcon(NULL, IDI_APPLICATION);

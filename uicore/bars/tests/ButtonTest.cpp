@@ -125,6 +125,11 @@ TEST(ToolbarButton, SizesOfSeparatorsLabelsAndCopies)
     SIZE sizeText;
     ::GetTextExtentPoint32(hDC, _T("Save"), 4, &sizeText);
     EXPECT_EQ(23 + sizeText.cx + 9, labelled.OnCalculateSize(pDC, CSize(23, 22), TRUE).cx);
+
+    // A label below a missing image still takes at least the default width.
+    CORXToolbarButton below(0x8021, -1, _T("S"), FALSE, TRUE);
+    below.m_bTextBelow = TRUE;
+    EXPECT_EQ(40 + 12, below.OnCalculateSize(pDC, CSize(40, 22), TRUE).cx);
     ::ReleaseDC(NULL, hDC);
 
     CORXToolbarButton copy;

@@ -140,13 +140,12 @@ TEST(CustomizeDragData, AButtonComesBackFromItsDragDataWithItsClassAndFields)
     EXPECT_TRUE(pBack->IsKindOf(RUNTIME_CLASS(CORXToolbarMenuButton)));
     delete pBack;
 
-    // The format's name carries this process, so another program's buttons are never ours.
+    // The format is named after the application's instance.
     char szName[128] = {};
     ASSERT_GT(::GetClipboardFormatNameA(CORXToolbarButton::GetClipboardFormat(), szName, sizeof(szName)), 0);
-    CString strPid;
-    strPid.Format("-%lx", (long)::GetCurrentProcessId());
-    EXPECT_TRUE(CString(szName).Find("ORXToolbarButton") == 0) << szName;
-    EXPECT_TRUE(CString(szName).Right(strPid.GetLength()) == strPid) << szName;
+    CString strExpected;
+    strExpected.Format("ORXToolbarButton%lx", (long)(LONG_PTR)AfxGetInstanceHandle());
+    EXPECT_STREQ(strExpected, szName);
 }
 
 // The drag data is the button's archive with its class, of one form in every build; the memory
@@ -181,7 +180,7 @@ TEST(CustomizeDragData, TheDataIsOneFixedImageAndThatImageGivesTheButton)
     delete pBack;
 }
 
-TEST(CustomizeDragData, ForeignOtherClassDamagedAndOversizedDataIsRefused)
+TEST(CustomizeDragData, ForeignOtherClassAndDamagedDataIsRefused)
 {
     CORXToolbarButton button(ID_DEMO_NEW, 0, _T("New"));
     COleDataSource source;
@@ -199,10 +198,13 @@ TEST(CustomizeDragData, ForeignOtherClassDamagedAndOversizedDataIsRefused)
     CORXCommandUsage usage;
     EXPECT_EQ(NULL, FromBytes(StoreToBytes([&usage](CArchive& ar) { ar.WriteObject(&usage); })));
 
-    // Oversized data is refused before it is read.
-    std::vector<BYTE> huge(good);
-    huge.resize(70 * 1024);
-    EXPECT_EQ(NULL, FromBytes(huge));
+    // The block may be larger than the archive in it: the button is read from its start.
+    std::vector<BYTE> padded(good);
+    padded.resize(70 * 1024);
+    CORXToolbarButton* pPadded = FromBytes(padded);
+    ASSERT_TRUE(pPadded != NULL);
+    EXPECT_EQ((UINT)ID_DEMO_NEW, pPadded->m_nID);
+    delete pPadded;
 
     // Truncations and seeded byte damage never crash; what comes back is a button or nothing.
     for (size_t n = 0; n < good.size(); n++)

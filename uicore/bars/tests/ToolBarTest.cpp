@@ -7,6 +7,7 @@
 #include "DemoIds.h"
 #include "ORXCommandManager.h"
 #include "ORXToolBar.h"
+#include "ORXVisualManager.h"
 #include "TestSupport.h"
 #include "TestWindows.h"
 
@@ -262,4 +263,47 @@ TEST_F(ToolBarTest, ABarDeletedWithItsWindowUpLeavesTheListOfBars)
     delete pBar;
     EXPECT_FALSE(::IsWindow(hWnd));
     EXPECT_TRUE(gAllToolbars.Find(pBar) == NULL);
+}
+
+namespace
+{
+// Records where the bar's non-client background is laid out and where it may paint.
+class CClipRecordingLook : public CORXVisualManager
+{
+    DECLARE_DYNCREATE(CClipRecordingLook)
+public:
+    static CRect s_rectLaidOut;
+    static CRect s_rectPaintable;
+    virtual void OnFillBarBackground(CDC* pDC, CControlBar* pBar, CRect rectClient, CRect rectClip)
+    {
+        s_rectLaidOut = rectClient;
+        pDC->GetClipBox(s_rectPaintable);
+        CORXVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip);
+    }
+};
+IMPLEMENT_DYNCREATE(CClipRecordingLook, CORXVisualManager)
+CRect CClipRecordingLook::s_rectLaidOut;
+CRect CClipRecordingLook::s_rectPaintable;
+} // namespace
+
+TEST_F(ToolBarTest, TheNonClientBackgroundLeavesTheBorderItDrewAlone)
+{
+    ASSERT_TRUE(CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CClipRecordingLook)));
+    m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    m_bar.SetBarStyle(m_bar.GetBarStyle() | CBRS_BORDER_ANY);
+    m_bar.SetWindowPos(NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    CClipRecordingLook::s_rectLaidOut.SetRectEmpty();
+    m_bar.SendMessage(WM_NCPAINT, 1);
+    CRect rectWindow;
+    m_bar.GetWindowRect(rectWindow);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    // Laid out over the whole window, painted inside the border (and the etched top line).
+    EXPECT_EQ(rectWindow, CClipRecordingLook::s_rectLaidOut);
+    CRect rectInside = rectWindow;
+    rectInside.DeflateRect(1, 1);
+    EXPECT_FALSE(CClipRecordingLook::s_rectPaintable.IsRectEmpty());
+    EXPECT_EQ(rectInside, rectInside | CClipRecordingLook::s_rectPaintable)
+        << CClipRecordingLook::s_rectPaintable.left << "," << CClipRecordingLook::s_rectPaintable.top << " "
+        << CClipRecordingLook::s_rectPaintable.right << "," << CClipRecordingLook::s_rectPaintable.bottom;
+    CORXVisualManager::DestroyInstance(TRUE);
 }

@@ -157,6 +157,55 @@ TEST(ImageList, UserWellKeepsUnsavedEditsAndItsBitmapWhenAReloadFails)
     ::DeleteObject(hbmp);
 }
 
+TEST(ImageList, ATrueColourUserWellIsSavedWithItsOwnPixels)
+{
+    // A pixel of a system colour that differs from its classic value would be taken for it.
+    COLORREF clrPixel = (COLORREF)-1;
+    const struct
+    {
+        COLORREF clrClassic;
+        int nSysColor;
+    } colours[] = {{RGB(192, 192, 192), COLOR_BTNFACE},
+                   {RGB(128, 128, 128), COLOR_BTNSHADOW},
+                   {RGB(0, 0, 0), COLOR_BTNTEXT},
+                   {RGB(255, 255, 255), COLOR_BTNHIGHLIGHT}};
+    for (const auto& c : colours)
+        if (clrPixel == (COLORREF)-1 && ::GetSysColor(c.nSysColor) != c.clrClassic)
+            clrPixel = ::GetSysColor(c.nSysColor);
+    if (clrPixel == (COLORREF)-1)
+        GTEST_SKIP() << "the system colours are the classic ones";
+
+    // A 32-bit file of one 16 x 15 image in that colour.
+    const int cx = 16, cy = 15;
+    BITMAPFILEHEADER bfh = {};
+    BITMAPINFOHEADER bih = {};
+    bih.biSize = sizeof(bih);
+    bih.biWidth = cx;
+    bih.biHeight = cy;
+    bih.biPlanes = 1;
+    bih.biBitCount = 32;
+    bfh.bfType = 0x4D42;
+    bfh.bfOffBits = sizeof(bfh) + sizeof(bih);
+    bfh.bfSize = bfh.bfOffBits + cx * cy * 4;
+    Bytes bytes((const BYTE*)&bfh, (const BYTE*)&bfh + sizeof(bfh));
+    bytes.insert(bytes.end(), (const BYTE*)&bih, (const BYTE*)&bih + sizeof(bih));
+    for (int i = 0; i < cx * cy; i++)
+    {
+        const BYTE pixel[4] = {GetBValue(clrPixel), GetGValue(clrPixel), GetRValue(clrPixel), 0};
+        bytes.insert(bytes.end(), pixel, pixel + 4);
+    }
+    CTestFolder folder;
+    folder.Write(_T("true.bmp"), bytes);
+    CORXToolbarImageList user;
+    ASSERT_TRUE(user.LoadFromFile(folder.File(_T("true.bmp"))));
+    ASSERT_EQ(32, user.GetBitsPerPixel());
+    ASSERT_TRUE(user.Save(folder.File(_T("saved.bmp"))));
+    Bytes saved = folder.Read(_T("saved.bmp"));
+    ASSERT_GE(saved.size(), (size_t)bfh.bfOffBits + 4);
+    const BYTE* p = saved.data() + bfh.bfOffBits;
+    EXPECT_EQ(clrPixel, RGB(p[2], p[1], p[0]));
+}
+
 TEST(ImageList, AUserWellRefusesABitmapFileThatIsNotWhole)
 {
     CTestFolder folder;

@@ -143,6 +143,35 @@ TEST_F(DropDownTest, PaletteShowsTheSourceBarsOwnButtonsAndLetsThemGoUndeleted)
     EXPECT_FALSE(::IsWindow(hWndFrame));
 }
 
+TEST_F(DropDownTest, EmptyingThePaletteOrReloadingTheSourceDeletesNoButtonTwice)
+{
+    std::vector<CORXToolbarButton*> sourceButtons;
+    for (int i = 0; i < m_source.GetCount(); i++)
+        sourceButtons.push_back(m_source.GetButton(i));
+    CORXDropDownFrame* pFrame = Open();
+    ASSERT_NE((CORXDropDownFrame*)NULL, pFrame);
+    // Emptying the palette lets the source's buttons go: the source keeps them, whole.
+    pFrame->GetPalette().RemoveAllButtons();
+    EXPECT_EQ(0, pFrame->GetPalette().GetCount());
+    ASSERT_EQ(sourceButtons.size(), (size_t)m_source.GetCount());
+    for (int i = 0; i < m_source.GetCount(); i++)
+        EXPECT_EQ(sourceButtons[i], m_source.GetButton(i)) << i;
+    EXPECT_EQ((UINT)ID_DEMO_NEW, m_source.GetButton(0)->m_nID);
+    m_pButton->OnCancelMode();
+    PumpPending();
+
+    // Reloading the source while its palette is open takes the buttons from the palette first.
+    pFrame = Open();
+    ASSERT_NE((CORXDropDownFrame*)NULL, pFrame);
+    HWND hWndFrame = pFrame->GetSafeHwnd();
+    ASSERT_TRUE(m_source.LoadToolBar(IDR_DEMO_TOOLBAR));
+    EXPECT_EQ(0, pFrame->GetPalette().GetCount());
+    EXPECT_EQ((int)sourceButtons.size(), m_source.GetCount());
+    PumpPending();
+    EXPECT_FALSE(::IsWindow(hWndFrame));
+    EXPECT_FALSE(m_pButton->IsDroppedDown());
+}
+
 TEST_F(DropDownTest, ChoosingAPaletteButtonSendsItsCommandAndShowsItsImage)
 {
     EXPECT_EQ((UINT)ID_DEMO_NEW, m_pButton->m_nID);
