@@ -46,7 +46,8 @@ int main(int argc, char** argv)
         if (client.QueryServer("127.0.0.1", response, nPort))
         {
             offsets.push_back(response.m_dOffset);
-            delays.push_back(response.m_dDelay);
+            delays.push_back(response.m_destinationTime.Difference(response.m_originateTime) -
+                             response.m_transmitTime.Difference(response.m_receiveTime));
         }
         else
             nFailed++;

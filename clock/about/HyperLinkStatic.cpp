@@ -195,7 +195,7 @@ void CHyperLinkStatic::OnOpen()
 
 void CHyperLinkStatic::OnCopyShortcut()
 {
-    if (m_strURL.IsEmpty() || !::OpenClipboard(m_hWnd))
+    if (!::OpenClipboard(m_hWnd))
         return;
     ::EmptyClipboard();
     SIZE_T nSize = (SIZE_T)m_strURL.GetLength() + 1;

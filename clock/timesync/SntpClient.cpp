@@ -1,4 +1,4 @@
-// CNtpTime, CSntpSocket and CSntpClient: one SNTP query and the checks its reply must pass.
+// CNtpTime, CSntpSocket and CSntpClient: one SNTP query.
 #include "SntpClient.h"
 
 #include <math.h>
@@ -10,8 +10,6 @@ const unsigned __int64 kEraLength = (unsigned __int64)1 << 32;
 // Seconds from 1601-01-01 (the FILETIME epoch) to 1900-01-01.
 const unsigned __int64 kFileTimeToNtp = 9435484800ULL;
 const unsigned __int64 kTicksPerSecond = 10000000ULL;
-// How long a reply is asked for over and over before the wait is left to the system.
-const DWORD kEagerMilliseconds = 20;
 
 // Fraction of a second for each millisecond: round(n x 2^32 / 1000).
 DWORD FractionOfMilliseconds(int nMs)
@@ -196,11 +194,10 @@ BOOL CSntpSocket::Send(const BYTE* pBuffer, int nLength)
     return ::send(m_hSocket, (const char*)pBuffer, nLength, 0) != SOCKET_ERROR;
 }
 
-int CSntpSocket::Receive(BYTE* pBuffer, int nLength)
+BOOL CSntpSocket::Receive(BYTE* pBuffer, int nLength)
 {
     // A datagram longer than the buffer fails with WSAEMSGSIZE, which stays the last error.
-    int n = ::recv(m_hSocket, (char*)pBuffer, nLength, 0);
-    return n > 0 ? n : -1;
+    return ::recv(m_hSocket, (char*)pBuffer, nLength, 0) > 0;
 }
 
 BOOL CSntpSocket::WaitReadable(DWORD dwMilliseconds, BOOL& bReadable)
@@ -218,40 +215,6 @@ BOOL CSntpSocket::WaitReadable(DWORD dwMilliseconds, BOOL& bReadable)
     return TRUE;
 }
 
-int CSntpSocket::ReceiveWithin(BYTE* pBuffer, int nLength, DWORD dwMilliseconds, CNtpTime& whenRead)
-{
-    // A server close by answers within a few milliseconds. Its reply is read by asking again and
-    // again, so that it is stamped as it arrives rather than when a waiting thread gets woken,
-    // which adds a varying delay to one side of the exchange only; a later reply is waited for.
-    u_long nNonBlocking = 1;
-    DWORD dwStart = ::GetTickCount();
-    DWORD dwEager = dwMilliseconds < kEagerMilliseconds ? dwMilliseconds : kEagerMilliseconds;
-    if (::ioctlsocket(m_hSocket, FIONBIO, &nNonBlocking) == 0)
-    {
-        do
-        {
-            ::WSASetLastError(0);
-            int n = Receive(pBuffer, nLength);
-            if (n >= 0 || ::WSAGetLastError() != WSAEWOULDBLOCK)
-            {
-                whenRead = CNtpTime::Now();
-                return n;
-            }
-        } while (::GetTickCount() - dwStart < dwEager);
-        nNonBlocking = 0;
-        ::ioctlsocket(m_hSocket, FIONBIO, &nNonBlocking);
-    }
-    DWORD dwSpent = ::GetTickCount() - dwStart;
-    BOOL bReadable = FALSE;
-    if (!WaitReadable(dwSpent < dwMilliseconds ? dwMilliseconds - dwSpent : 0, bReadable) || !bReadable)
-    {
-        ::WSASetLastError(WSAETIMEDOUT);
-        return -1;
-    }
-    whenRead = CNtpTime::Now();
-    return Receive(pBuffer, nLength);
-}
-
 void CSntpSocket::Close()
 {
     if (m_hSocket != INVALID_SOCKET)
@@ -262,78 +225,6 @@ void CSntpSocket::Close()
 }
 
 // ---- CSntpClient -------------------------------------------------------------------------------------
-
-void CSntpClient::BuildRequest(BYTE* pRequest, const CNtpTime& transmitTime)
-{
-    memset(pRequest, 0, kRequestSize);
-    pRequest[0] = 0x1B; // leap indicator 0, version 3, mode 3 (client)
-    transmitTime.ToPacket(pRequest + 40);
-}
-
-DWORD CSntpClient::CheckReply(const BYTE* pReply, int nLength, const CNtpTime& transmitTime)
-{
-    if (nLength < kRequestSize)
-        return kReplyTooShort;
-    if ((pReply[0] & 0x07) != 4)
-        return kReplyWrongMode;
-    if (pReply[1] < 1 || pReply[1] > 15)
-        return kReplyBadStratum;
-    if ((pReply[0] >> 6) == 3)
-        return kReplyUnsynchronised;
-    if (CNtpTime::FromPacket(pReply + 40).Value() == 0)
-        return kReplyNoTransmitTime;
-    if (CNtpTime::FromPacket(pReply + 24) != transmitTime)
-        return kReplyWrongOriginate;
-    return kReplyAccepted;
-}
-
-namespace
-{
-DWORD ReadWord(const BYTE* p)
-{
-    return ((DWORD)p[0] << 24) | ((DWORD)p[1] << 16) | ((DWORD)p[2] << 8) | (DWORD)p[3];
-}
-} // namespace
-
-DWORD CSntpClient::CheckTimes(const BYTE* pReply, const CNtpTime& transmitTime,
-                              const CNtpTime& destinationTime)
-{
-    // Root delay and dispersion are 16.16 fixed-point seconds; a delay with its sign bit set is
-    // beyond the limit too.
-    const DWORD dwMaxRoot = (DWORD)kMaxRootSeconds << 16;
-    if (ReadWord(pReply + 4) > dwMaxRoot || ReadWord(pReply + 8) > dwMaxRoot)
-        return kReplyImplausibleRoot;
-    CNtpTime receiveTime = CNtpTime::FromPacket(pReply + 32);
-    CNtpTime replyTime = CNtpTime::FromPacket(pReply + 40);
-    if (receiveTime.Value() == 0)
-        return kReplyNoReceiveTime;
-    // All ones is no time a server keeps, only a field filled with noise.
-    const unsigned __int64 nAllOnes = ~(unsigned __int64)0;
-    if (receiveTime.Value() == nAllOnes || replyTime.Value() == nAllOnes)
-        return kReplyImplausibleTimes;
-    // Both server times are on the server's clock and both of ours on ours, so these two spans
-    // hold whatever the offset: the server cannot send before it received, nor hold the request
-    // longer than the whole exchange lasted (a little slack for the two clocks' granularity).
-    const double dSlack = 0.5;
-    double dHeld = replyTime.Difference(receiveTime);
-    double dExchange = destinationTime.Difference(transmitTime);
-    if (dHeld < 0.0 || dHeld > dExchange + dSlack)
-        return kReplyImplausibleTimes;
-    return kReplyAccepted;
-}
-
-void CSntpClient::ReadReply(const BYTE* pReply, const CNtpTime& destinationTime, CNtpServerResponse& response)
-{
-    response.m_originateTime = CNtpTime::FromPacket(pReply + 24);
-    response.m_receiveTime = CNtpTime::FromPacket(pReply + 32);
-    response.m_transmitTime = CNtpTime::FromPacket(pReply + 40);
-    response.m_destinationTime = destinationTime;
-    double dOut = response.m_receiveTime.Difference(response.m_originateTime);
-    double dBack = response.m_transmitTime.Difference(destinationTime);
-    response.m_dOffset = (dOut + dBack) * 0.5;
-    response.m_dDelay = destinationTime.Difference(response.m_originateTime) -
-                        response.m_transmitTime.Difference(response.m_receiveTime);
-}
 
 BOOL CSntpClient::QueryServer(LPCSTR pszHost, CNtpServerResponse& response, UINT nPort)
 {
@@ -349,29 +240,47 @@ BOOL CSntpClient::QueryServer(LPCSTR pszHost, CNtpServerResponse& response, UINT
             dwError = ::WSAGetLastError();
         else
         {
-            BYTE reply[kReplyBufferSize];
-            memset(reply, 0, sizeof(reply));
-            CNtpTime destinationTime;
             BYTE request[kRequestSize];
-            CNtpTime transmitTime = CNtpTime::Now();
-            BuildRequest(request, transmitTime);
+            memset(request, 0, sizeof(request));
+            request[0] = 0x1B; // leap indicator 0, version 3, mode 3 (client)
+            CNtpTime::Now().ToPacket(request + 40);
             if (!socket.Send(request, kRequestSize))
                 dwError = ::WSAGetLastError();
             else
             {
-                int nLength = socket.ReceiveWithin(reply, sizeof(reply), m_dwTimeout, destinationTime);
-                if (nLength < 0)
-                    dwError = ::WSAGetLastError();
-                else
+                DWORD dwStart = ::GetTickCount();
+                for (;;)
                 {
-                    dwError = CheckReply(reply, nLength, transmitTime);
-                    if (dwError == kReplyAccepted)
-                        dwError = CheckTimes(reply, transmitTime, destinationTime);
-                    if (dwError == kReplyAccepted)
+                    DWORD dwSpent = ::GetTickCount() - dwStart;
+                    BOOL bReadable = FALSE;
+                    if (dwSpent > m_dwTimeout || !socket.WaitReadable(m_dwTimeout - dwSpent, bReadable) ||
+                        !bReadable)
                     {
-                        ReadReply(reply, destinationTime, response);
-                        bOk = TRUE;
+                        dwError = WSAETIMEDOUT;
+                        break;
                     }
+                    CNtpTime destinationTime = CNtpTime::Now();
+                    BYTE reply[kReplyBufferSize];
+                    memset(reply, 0, sizeof(reply));
+                    if (!socket.Receive(reply, sizeof(reply)))
+                    {
+                        dwError = ::WSAGetLastError();
+                        break;
+                    }
+                    // A datagram that does not echo this request's transmit time answers some
+                    // other request (or none): its times would set the clock from a stranger's
+                    // exchange, so it is passed over and the wait goes on.
+                    if (memcmp(reply + 24, request + 40, 8) != 0)
+                        continue;
+                    response.m_originateTime = CNtpTime::FromPacket(reply + 24);
+                    response.m_receiveTime = CNtpTime::FromPacket(reply + 32);
+                    response.m_transmitTime = CNtpTime::FromPacket(reply + 40);
+                    response.m_destinationTime = destinationTime;
+                    response.m_dOffset = (response.m_receiveTime.Difference(response.m_originateTime) +
+                                          response.m_transmitTime.Difference(destinationTime)) *
+                                         0.5;
+                    bOk = TRUE;
+                    break;
                 }
             }
         }

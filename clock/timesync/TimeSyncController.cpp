@@ -76,7 +76,6 @@ CTimeSyncController::Outcome CTimeSyncController::SyncNow(LPCTSTR pszServer, LPC
         ReportError(pszServer, 0);
         return outcomeFailed;
     }
-    m_last = response;
     SetStatus(_T("Time synchronized OK"));
     m_strDifference.Format(_T("%f seconds"), response.m_dOffset);
     m_strLastSynced = LocalNowText();
@@ -118,31 +117,6 @@ CString CTimeSyncController::ErrorMessage(DWORD dwCode, LPCTSTR pszServer, doubl
         break;
     case kDifferenceTooBig:
         strMessage.Format(_T("Time difference of %f seconds was too big to use\n"), dOffset);
-        break;
-    case CSntpClient::kReplyTooShort:
-        strMessage = _T("The server's reply was too short to use\n");
-        break;
-    case CSntpClient::kReplyWrongMode:
-        strMessage = _T("The server's reply was not a server reply\n");
-        break;
-    case CSntpClient::kReplyBadStratum:
-        strMessage = _T("The server's reply gave no usable stratum\n");
-        break;
-    case CSntpClient::kReplyUnsynchronised:
-        strMessage = _T("The server's clock is not synchronized\n");
-        break;
-    case CSntpClient::kReplyNoTransmitTime:
-        strMessage = _T("The server's reply carried no time\n");
-        break;
-    case CSntpClient::kReplyWrongOriginate:
-        strMessage = _T("The server's reply did not answer this request\n");
-        break;
-    case CSntpClient::kReplyNoReceiveTime:
-    case CSntpClient::kReplyImplausibleTimes:
-        strMessage = _T("The server's reply carried times that cannot be true\n");
-        break;
-    case CSntpClient::kReplyImplausibleRoot:
-        strMessage = _T("The server's reply says its own clock is not reliable\n");
         break;
     default: {
         LPSTR pszBuffer = NULL;

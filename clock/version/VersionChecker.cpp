@@ -65,13 +65,7 @@ CString SystemMessage(DWORD dwError)
     char szText[512];
     DWORD n = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, NULL, dwError,
                                0x400, szText, sizeof(szText), NULL);
-    if (n == 0)
-    {
-        CString s;
-        s.Format(_T("Error %lu while reading the version information."), (unsigned long)dwError);
-        return s;
-    }
-    return CString(szText);
+    return n > 0 ? CString(szText) : CString();
 }
 
 } // namespace

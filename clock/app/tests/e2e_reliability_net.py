@@ -1,7 +1,7 @@
 """Misbehaving peers and damaged settings of the network parts through the real program: a time-out
 stored far too large with a silent server and synchronise-at-start on still lets the window appear;
-an interval of 0 never floods the server; replies whose times cannot be true never set the clock,
-with the offset guard off; the version check stops a redirection loop after a few requests, reports
+an interval of 0 never floods the server; with the offset guard off a reply's times are used as they
+stand, and a reply to another request never sets the clock; the version check stops a redirection loop after a few requests, reports
 a 404 as the server's answer, and an Exit during a slow download leaves no temporary file. The
 clock is never set: the program's clock setter records the times it is asked for."""
 
@@ -78,7 +78,7 @@ class Responder(threading.Thread):
                 reply[32:40] = struct.pack("!II", 2303683200, 0)  # 1973-01-01
             reply[0] = 0x1C
             reply[1] = 2
-            reply[24:32] = req[40:48]
+            reply[24:32] = struct.pack("!II", 1, 2) if mode == "other-origin" else req[40:48]
             self.sock.sendto(bytes(reply), peer)
 
     def close(self):
@@ -160,21 +160,25 @@ def no_flood(h, responder):
     exit_program(h, prog, wnd)
 
 
-def implausible_replies(h, responder):
-    """With the offset guard off, replies whose times cannot be true never set the clock."""
+def replies_as_they_stand(h, responder):
+    """With the offset guard off, whatever times a reply to this request holds set the clock; a
+    reply to another request is none, and the query ends with the time-out."""
     settings = dict(LAN, NoBigSync=("REG_DWORD", 0), SyncTimeOut=("REG_DWORD", 1))
     folder, prog = start(h, "replies", settings, {"VELMORA_SNTP_PORT": str(responder.port)})
     wnd = clock_window(h, prog)
     status = status_window(h, prog)
-    for mode in ("zero-receive", "all-ones", "noise", "receive-1973"):
+    responder.mode = "other-origin"
+    h.command(wnd, ids["ID_SYNCHRONIZE"], send=True)
+    text = status_text(h, status)
+    expect(text.endswith("has failed to respond.Errorcode 10060"), "another request's reply: %r" % text)
+    expect(clockset_log(folder) == [], "the clock was not set: %r" % clockset_log(folder))
+    modes = ("zero-receive", "all-ones", "noise", "receive-1973")
+    for count, mode in enumerate(modes, 1):
         responder.mode = mode
         h.command(wnd, ids["ID_SYNCHRONIZE"], send=True)
         text = status_text(h, status)
-        expect("Synchronization failed - The server's reply" in text, "%s refused: %r" % (mode, text))
-    expect(clockset_log(folder) == [], "the clock was never set: %r" % clockset_log(folder))
-    responder.mode = "good"
-    h.command(wnd, ids["ID_SYNCHRONIZE"], send=True)
-    expect(len(clockset_log(folder)) == 1, "a good reply still sets it")
+        expect(text.endswith(":\nTime synchronized OK"), "%s used: %r" % (mode, text))
+        expect(len(clockset_log(folder)) == count, "%s set the clock: %r" % (mode, clockset_log(folder)))
     exit_program(h, prog, wnd)
 
 
@@ -274,7 +278,7 @@ with Harness() as h:
     try:
         huge_timeout(h, responder)
         no_flood(h, responder)
-        implausible_replies(h, responder)
+        replies_as_they_stand(h, responder)
         version_answers(h, server)
         version_exit_during_download(h, server)
     finally:

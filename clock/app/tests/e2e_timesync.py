@@ -1,5 +1,6 @@
 """Time synchronisation against real peers on loopback: chrony serving NTP, and a scripted responder
-of this test for the replies a real server does not send (+10 s, +2 h, short, wrong mode, silent).
+of this test for the replies a real server does not send (+10 s, +2 h, short, wrong mode, a reply to
+another request, silent).
 The clock is never set: the program's clock setter records the times it is asked for. A scripted
 dial-up connection is dialled, connected and gone. The status window shows in its mode. "Synchronize
 now" on the options page asks the page's server before OK, with the saved settings."""
@@ -135,7 +136,7 @@ class Responder(threading.Thread):
             reply = bytearray(48)
             reply[0] = 0x1B if mode == "wrongmode" else 0x1C
             reply[1] = 2
-            reply[24:32] = req[40:48]
+            reply[24:32] = struct.pack("!II", 1, 2) if mode == "otherorigin" else req[40:48]
             now = ntp_now(offset)
             reply[32:40] = now
             reply[40:48] = now
@@ -185,6 +186,11 @@ def sync(h, wnd, status):
             "difference": h.text(status, ids["IDC_STATUS_DIFFERENCE"]),
             "server": h.text(status, ids["IDC_STATUS_SERVER"]),
             "last": h.text(status, ids["IDC_STATUS_LAST_SYNC"])}
+
+
+def sync_in_mode(h, wnd, status, responder, mode):
+    responder.mode = mode
+    return sync(h, wnd, status)
 
 
 def clockset_log(folder):
@@ -258,15 +264,23 @@ def against_responder(h, responder):
     h.screenshot("velmora-timesync-refused")
     h.click(status, ids["IDC_STATUS_CLOSE"])
 
-    for mode, tail in (("short", "The server's reply was too short to use\nErrorcode 536870913"),
-                       ("wrongmode", "The server's reply was not a server reply\nErrorcode 536870914"),
-                       ("silent", "has failed to respond.Errorcode 10060")):
-        responder.mode = mode
-        r = sync(h, wnd, status)
-        expect(r["status"].endswith(tail), "%s: %r" % (mode, r["status"]))
+    # What the reply holds is used as it stands: a short one reads its missing transmit time as
+    # zero, which the guard refuses; another mode is no reason to refuse.
+    r = sync_in_mode(h, wnd, status, responder, "short")
+    expect(r["status"].endswith("seconds was too big to use\nErrorcode -1"), "short: refused: %r" % r["status"])
+    expect(r["last"] != "", "short: the query succeeded: %r" % r["last"])
+    h.click(status, ids["IDC_STATUS_CLOSE"])
+    r = sync_in_mode(h, wnd, status, responder, "wrongmode")
+    expect(r["status"].endswith(":\nTime synchronized OK"), "wrong mode: used: %r" % r["status"])
+    expect(len(clockset_log(folder)) == 2, "wrong mode: the clock set: %r" % clockset_log(folder))
+    last_synced = r["last"]
+    # A reply that answers another request is none for this one.
+    for mode in ("otherorigin", "silent"):
+        r = sync_in_mode(h, wnd, status, responder, mode)
+        expect(r["status"].endswith("has failed to respond.Errorcode 10060"), "%s: %r" % (mode, r["status"]))
         expect(r["last"] == last_synced, "%s: a failed query leaves the last successful one: %r"
                % (mode, r["last"]))
-    expect(len(clockset_log(folder)) == 1, "no refused reply set the clock: %r" % clockset_log(folder))
+    expect(len(clockset_log(folder)) == 2, "no refused reply set the clock: %r" % clockset_log(folder))
     exit_program(h, prog, wnd)
 
 

@@ -62,6 +62,13 @@ DWORD WINAPI CLoopbackResponder::Run(LPVOID pParam)
         }
     }
     int nLength = p->m_kind == kindShort ? 40 : p->m_kind == kindLong ? 69 : 48;
+    if (p->m_kind == kindStrayFirst)
+    {
+        BYTE stray[48];
+        memcpy(stray, reply, sizeof(stray));
+        CNtpTime(12345).ToPacket(stray + 24);
+        ::sendto(p->m_hSocket, (const char*)stray, sizeof(stray), 0, (sockaddr*)&from, nFrom);
+    }
     ::sendto(p->m_hSocket, (const char*)reply, nLength, 0, (sockaddr*)&from, nFrom);
     return 0;
 }

@@ -21,7 +21,8 @@ public:
         kindZeroReceive, // a good reply but for its receive time, 0
         kindAllOnes,     // every byte after the header's mode, stratum and originate set
         kindNoise,       // random bytes with a good mode, stratum and originate
-        kindLong         // a good reply followed by more than an authenticator's bytes (69 in all)
+        kindLong,        // a good reply followed by more than an authenticator's bytes (69 in all)
+        kindStrayFirst   // a reply to some other request, then the good reply
     };
     CLoopbackResponder(Kind kind, double dOffset = 0);
     ~CLoopbackResponder();

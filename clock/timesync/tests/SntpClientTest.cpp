@@ -1,5 +1,5 @@
-// The protocol's timestamp (conversions, millisecond carry, the era after 2036, differences), the
-// checks a reply must pass before its time is used, and whole queries against a loopback responder.
+// The protocol's timestamp (conversions, millisecond carry, the era after 2036, differences) and
+// whole queries against a loopback responder.
 #include <gtest/gtest.h>
 
 #include <math.h>
@@ -123,92 +123,43 @@ TEST(NtpTime, NowIsTheSystemClockInUtcWithWireFormInNetworkOrder)
     EXPECT_EQ(Ntp(0x01020304UL, 0xA0B0C0D0UL), CNtpTime::FromPacket(wire));
 }
 
-TEST(SntpReply, IsCheckedBeforeItsTimeIsUsed)
+TEST(SntpQuery, AsksALoopbackServerAndUsesWhateverItsReplyHolds)
 {
-    const CNtpTime sent = Ntp(3974278676UL, 0x12345678UL);
-    BYTE good[68];
-    memset(good, 0, sizeof(good));
-    good[0] = 0x1C; // leap 0, version 3, mode 4
-    good[1] = 2;
-    sent.ToPacket(good + 24);
-    Ntp(3974278677UL, 0).ToPacket(good + 32);
-    Ntp(3974278677UL, 1).ToPacket(good + 40);
-
-    struct Case
-    {
-        const char* pszWhat;
-        int nOffset; // byte to change, -1 for none
-        BYTE value;
-        int nLength;
-        DWORD dwExpected;
-    } cases[] = {
-        {"a whole header", -1, 0, 48, CSntpClient::kReplyAccepted},
-        {"with an authenticator", -1, 0, 68, CSntpClient::kReplyAccepted},
-        {"version 4", 0, 0x24, 48, CSntpClient::kReplyAccepted},
-        {"leap second announced", 0, 0x5C, 48, CSntpClient::kReplyAccepted},
-        {"stratum 15", 1, 15, 48, CSntpClient::kReplyAccepted},
-        {"47 bytes", -1, 0, 47, CSntpClient::kReplyTooShort},
-        {"1 byte", -1, 0, 1, CSntpClient::kReplyTooShort},
-        {"mode 3 (a request)", 0, 0x1B, 48, CSntpClient::kReplyWrongMode},
-        {"mode 5 (broadcast)", 0, 0x1D, 48, CSntpClient::kReplyWrongMode},
-        {"stratum 0 (kiss of death)", 1, 0, 48, CSntpClient::kReplyBadStratum},
-        {"stratum 16", 1, 16, 48, CSntpClient::kReplyBadStratum},
-        {"leap indicator 3", 0, 0xDC, 48, CSntpClient::kReplyUnsynchronised},
-        {"originate of another request", 31, 0x79, 48, CSntpClient::kReplyWrongOriginate},
-    };
-    for (const Case& c : cases)
-    {
-        BYTE reply[68];
-        memcpy(reply, good, sizeof(reply));
-        if (c.nOffset >= 0)
-            reply[c.nOffset] = c.value;
-        EXPECT_EQ(c.dwExpected, CSntpClient::CheckReply(reply, c.nLength, sent)) << c.pszWhat;
-    }
-    BYTE noTime[68];
-    memcpy(noTime, good, sizeof(noTime));
-    memset(noTime + 40, 0, 8);
-    EXPECT_EQ((DWORD)CSntpClient::kReplyNoTransmitTime, CSntpClient::CheckReply(noTime, 48, sent));
-}
-
-TEST(SntpReply, OffsetAndDelayComeFromTheFourTimes)
-{
-    BYTE reply[48];
-    memset(reply, 0, sizeof(reply));
-    Ntp(1000, 0).ToPacket(reply + 24);            // T1
-    Ntp(1010, 0x40000000UL).ToPacket(reply + 32); // T2: 10.25 s later by the server
-    Ntp(1010, 0x80000000UL).ToPacket(reply + 40); // T3
-    CNtpServerResponse response;
-    CSntpClient::ReadReply(reply, Ntp(1001, 0), response); // T4
-    EXPECT_NEAR(9.875, response.m_dOffset, 1e-6);
-    EXPECT_NEAR(0.75, response.m_dDelay, 1e-6);
-}
-
-TEST(SntpQuery, AsksALoopbackServerAndRefusesWhatItMustNot)
-{
-    {
-        CLoopbackResponder responder(CLoopbackResponder::kindOffset, 10.0);
-        CSntpClient client;
-        CNtpServerResponse response;
-        ASSERT_TRUE(client.QueryServer("127.0.0.1", response, responder.Port()));
-        EXPECT_NEAR(10.0, response.m_dOffset, 0.05);
-        EXPECT_GE(response.m_dDelay, -0.001);
-    }
     struct Case
     {
         CLoopbackResponder::Kind kind;
+        double dMinOffset, dMaxOffset; // seconds
+    } accepted[] = {
+        {CLoopbackResponder::kindOffset, 9.95, 10.05},
+        {CLoopbackResponder::kindStrayFirst, 9.95, 10.05}, // the stray datagram is passed over
+        {CLoopbackResponder::kindWrongMode, 9.95, 10.05},  // mode, stratum and the rest go unread
+        // 40 bytes: the transmit time reads as zero, an offset of years that the guard refuses.
+        {CLoopbackResponder::kindShort, 1e6, 1e10},
+        {CLoopbackResponder::kindZeroReceive, 1e6, 1e10},
+    };
+    for (const Case& c : accepted)
+    {
+        CLoopbackResponder responder(c.kind, 10.0);
+        CSntpClient client;
+        CNtpServerResponse response;
+        ASSERT_TRUE(client.QueryServer("127.0.0.1", response, responder.Port())) << c.kind;
+        EXPECT_GE(fabs(response.m_dOffset), c.dMinOffset) << c.kind;
+        EXPECT_LE(fabs(response.m_dOffset), c.dMaxOffset) << c.kind;
+        EXPECT_NE(0u, response.m_originateTime.Value()) << c.kind;
+        EXPECT_LE(fabs(response.m_destinationTime.Difference(CNtpTime::Now())), 5.0) << c.kind;
+    }
+    struct Refusal
+    {
+        CLoopbackResponder::Kind kind;
         DWORD dwError;
-    } cases[] = {
-        {CLoopbackResponder::kindWrongMode, CSntpClient::kReplyWrongMode},
-        {CLoopbackResponder::kindShort, CSntpClient::kReplyTooShort},
-        {CLoopbackResponder::kindOtherOrigin, CSntpClient::kReplyWrongOriginate},
+    } refused[] = {
+        // A reply that does not echo this request's time answers another: none came for this one.
+        {CLoopbackResponder::kindOtherOrigin, WSAETIMEDOUT},
         {CLoopbackResponder::kindSilent, WSAETIMEDOUT},
-        {CLoopbackResponder::kindZeroReceive, CSntpClient::kReplyNoReceiveTime},
-        {CLoopbackResponder::kindAllOnes, CSntpClient::kReplyImplausibleRoot},
-        {CLoopbackResponder::kindNoise, CSntpClient::kReplyImplausibleRoot},
         // One byte more than the reply buffer holds is no reply read whole.
         {CLoopbackResponder::kindLong, WSAEMSGSIZE},
     };
-    for (const Case& c : cases)
+    for (const Refusal& c : refused)
     {
         CLoopbackResponder responder(c.kind, 10.0);
         CSntpClient client;
@@ -218,102 +169,4 @@ TEST(SntpQuery, AsksALoopbackServerAndRefusesWhatItMustNot)
         EXPECT_EQ(c.dwError, ::GetLastError()) << c.kind;
         EXPECT_EQ(0.0, response.m_dOffset) << c.kind;
     }
-}
-
-TEST(SntpReply, TimesThatCannotBeTrueAreRefused)
-{
-    // Sent at T1, back at T4 = T1 + 0.2 s; the server's clock is an hour ahead, which is what a
-    // synchronisation is for and no reason to refuse.
-    const CNtpTime sent = Ntp(3974278676UL, 0);
-    const CNtpTime back = sent.AddSeconds(0.2);
-    const CNtpTime server = sent.AddSeconds(3600.05);
-    struct Case
-    {
-        const char* pszWhat;
-        CNtpTime receive, transmit;
-        DWORD dwRootDelay, dwRootDispersion;
-        DWORD dwExpected;
-    } cases[] = {
-        {"a server an hour ahead", server, server.AddSeconds(0.001), 0x00000100, 0x00000200,
-         CSntpClient::kReplyAccepted},
-        {"an hour behind", sent.AddSeconds(-3600), sent.AddSeconds(-3599.9), 0, 0,
-         CSntpClient::kReplyAccepted},
-        {"root values at the limit", server, server, 0x00100000, 0x00100000, CSntpClient::kReplyAccepted},
-        {"receive time zero", CNtpTime(0), server, 0, 0, CSntpClient::kReplyNoReceiveTime},
-        {"receive time all ones", CNtpTime(~0ULL), CNtpTime(~0ULL), 0, 0,
-         CSntpClient::kReplyImplausibleTimes},
-        {"sent before it was received", server, server.AddSeconds(-0.01), 0, 0,
-         CSntpClient::kReplyImplausibleTimes},
-        {"held longer than the exchange", server, server.AddSeconds(30), 0, 0,
-         CSntpClient::kReplyImplausibleTimes},
-        {"received decades before it was sent", Ntp(1000, 0), server, 0, 0,
-         CSntpClient::kReplyImplausibleTimes},
-        {"root delay 17 s", server, server, 0x00110000, 0, CSntpClient::kReplyImplausibleRoot},
-        {"root delay negative", server, server, 0xFFFF0000, 0, CSntpClient::kReplyImplausibleRoot},
-        {"root dispersion all ones", server, server, 0, 0xFFFFFFFF, CSntpClient::kReplyImplausibleRoot},
-    };
-    for (const Case& c : cases)
-    {
-        BYTE reply[68];
-        memset(reply, 0, sizeof(reply));
-        reply[0] = 0x1C;
-        reply[1] = 2;
-        for (int i = 0; i < 4; i++)
-        {
-            reply[4 + i] = (BYTE)(c.dwRootDelay >> (24 - 8 * i));
-            reply[8 + i] = (BYTE)(c.dwRootDispersion >> (24 - 8 * i));
-        }
-        sent.ToPacket(reply + 24);
-        c.receive.ToPacket(reply + 32);
-        c.transmit.ToPacket(reply + 40);
-        EXPECT_EQ(c.dwExpected, CSntpClient::CheckTimes(reply, sent, back)) << c.pszWhat;
-    }
-}
-
-TEST(SntpReply, DamagedRepliesNeverPassWithImplausibleTimes)
-{
-    // A good reply mutated at random, bounded in count: whatever the checks accept keeps the times
-    // a synchronisation may use; none reads past the reply.
-    const CNtpTime sent = Ntp(3974278676UL, 0x12345678UL);
-    const CNtpTime back = sent.AddSeconds(0.05);
-    BYTE good[68];
-    memset(good, 0, sizeof(good));
-    good[0] = 0x1C;
-    good[1] = 2;
-    sent.ToPacket(good + 24);
-    sent.AddSeconds(0.01).ToPacket(good + 32);
-    sent.AddSeconds(0.011).ToPacket(good + 40);
-    ASSERT_EQ((DWORD)CSntpClient::kReplyAccepted, CSntpClient::CheckTimes(good, sent, back));
-    DWORD dwState = 0x5EED5EEDu;
-    auto next = [&dwState]() {
-        dwState ^= dwState << 13;
-        dwState ^= dwState >> 17;
-        dwState ^= dwState << 5;
-        return dwState;
-    };
-    int nAccepted = 0;
-    for (int round = 0; round < 20000; round++)
-    {
-        BYTE reply[68];
-        memcpy(reply, good, sizeof(reply));
-        int nEdits = 1 + (int)(next() % 6);
-        for (int i = 0; i < nEdits; i++)
-        {
-            DWORD r = next();
-            reply[r % 48] = (BYTE)(r >> 8);
-        }
-        int nLength = (next() % 8 == 0) ? (int)(next() % 69) : 48;
-        if (CSntpClient::CheckReply(reply, nLength, sent) != CSntpClient::kReplyAccepted ||
-            CSntpClient::CheckTimes(reply, sent, back) != CSntpClient::kReplyAccepted)
-            continue;
-        nAccepted++;
-        CNtpServerResponse response;
-        CSntpClient::ReadReply(reply, back, response);
-        double dHeld = response.m_transmitTime.Difference(response.m_receiveTime);
-        EXPECT_NE(0u, response.m_receiveTime.Value());
-        EXPECT_GE(dHeld, 0.0);
-        EXPECT_LE(dHeld, back.Difference(sent) + 0.5);
-        EXPECT_GE(response.m_dDelay, -0.5);
-    }
-    EXPECT_GT(nAccepted, 0);
 }

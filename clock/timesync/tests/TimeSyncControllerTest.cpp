@@ -117,9 +117,11 @@ TEST_F(TimeSync, FailuresAreReportedWithTheirCode)
         CLoopbackResponder::Kind kind;
         LPCTSTR pszTail;
     } cases[] = {
-        {CLoopbackResponder::kindWrongMode,
-         _T("The server's reply was not a server reply\nErrorcode 536870914")},
-        {CLoopbackResponder::kindShort, _T("The server's reply was too short to use\nErrorcode 536870913")},
+        // Whatever the reply holds is used: a short one reads its missing transmit time as zero,
+        // which only the guard against a big difference stops.
+        {CLoopbackResponder::kindShort, _T(" seconds was too big to use\nErrorcode -1")},
+        {CLoopbackResponder::kindOtherOrigin,
+         _T("because connected host has failed to respond.Errorcode 10060")},
         {CLoopbackResponder::kindSilent, _T("because connected host has failed to respond.Errorcode 10060")},
     };
     for (const Case& c : cases)

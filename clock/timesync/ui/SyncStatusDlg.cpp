@@ -41,7 +41,6 @@ BOOL CSyncStatusDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_nTimer = SetTimer(REFRESH_TIMER_ID, 750, NULL);
-    Refresh();
     return TRUE;
 }
 
@@ -56,11 +55,6 @@ void CSyncStatusDlg::Refresh()
     if (m_pHost == NULL)
         return;
     const CTimeSyncController& sync = m_pHost->GetTimeSync();
-    // Only a change is written: rewriting the status would move its caret and scroll it.
-    if (m_strServer == sync.m_strLastServer && m_strLocation == sync.m_strLastLocation &&
-        m_strDifference == sync.m_strDifference && m_strLastSynced == sync.m_strLastSynced &&
-        m_strStatus == sync.m_strStatus && m_strServer.GetLength() + m_strStatus.GetLength() > 0)
-        return;
     m_strServer = sync.m_strLastServer;
     m_strLocation = sync.m_strLastLocation;
     m_strDifference = sync.m_strDifference;
@@ -88,7 +82,6 @@ void CSyncStatusDlg::OnSyncNow()
 {
     if (m_pHost != NULL)
         m_pHost->SyncSelectedServer();
-    Refresh();
 }
 
 void CSyncStatusDlg::OnCloseWindow()
