@@ -16,8 +16,6 @@ void CMainClockDlg::SyncNow(LPCTSTR pszServer, LPCTSTR pszLocation)
     UpdateTrayIcon();
     if (outcome == CTimeSyncController::outcomeFailed && m_settings.m_nConnectErrorMode == 2)
         OnTimeSyncStatus();
-    if (m_pSyncStatus != NULL && m_pSyncStatus->GetSafeHwnd() != NULL)
-        m_pSyncStatus->Refresh();
     if (outcome == CTimeSyncController::outcomeSynchronized)
         AnnounceSync();
 }
@@ -48,10 +46,7 @@ void CMainClockDlg::OnSynchronize()
 void CMainClockDlg::OnTimeSyncStatus()
 {
     if (m_pSyncStatus != NULL && m_pSyncStatus->GetSafeHwnd() != NULL)
-    {
-        m_pSyncStatus->Refresh();
         m_pSyncStatus->ShowWindow(SW_SHOW);
-    }
     m_sync.m_bError = FALSE;
     UpdateTrayIcon();
 }

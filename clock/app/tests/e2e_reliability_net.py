@@ -108,7 +108,7 @@ def status_window(h, prog):
 
 
 def status_text(h, status):
-    return h.text(status, ids["IDC_STATUS_TEXT"]).replace("\r\n", "\n").replace("\r", "\n")
+    return v.status_after_tick(h, status, ids["IDC_STATUS_TEXT"])
 
 
 def clockset_log(folder):

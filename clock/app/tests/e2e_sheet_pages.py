@@ -139,7 +139,7 @@ def sync_status(h, prog, wnd):
     status = h.wait_for(lambda: [w for w in prog.windows() if w["text"] == STATUS_TITLE], timeout=30,
                         what="the status window")[0]["hwnd"]
     h.command(wnd, ids["ID_SYNCHRONIZE"], send=True)
-    return h.text(status, ids["IDC_STATUS_TEXT"]).replace("\r\n", "\n").replace("\r", "\n")
+    return v.status_after_tick(h, status, ids["IDC_STATUS_TEXT"])
 
 
 def rows(h, sheet):

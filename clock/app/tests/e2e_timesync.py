@@ -180,9 +180,9 @@ def start(h, name, settings, env):
 
 def sync(h, wnd, status):
     """Runs "Synchronize Clock" and returns the status window's fields. The command is sent, so it
-    has run when the call returns, and the window shows each outcome as soon as it is known."""
+    has run when the call returns; the window shows the outcome at its next tick."""
     h.command(wnd, ids["ID_SYNCHRONIZE"], send=True)
-    return {"status": h.text(status, ids["IDC_STATUS_TEXT"]).replace("\r\n", "\n").replace("\r", "\n"),
+    return {"status": v.status_after_tick(h, status, ids["IDC_STATUS_TEXT"]),
             "difference": h.text(status, ids["IDC_STATUS_DIFFERENCE"]),
             "server": h.text(status, ids["IDC_STATUS_SERVER"]),
             "last": h.text(status, ids["IDC_STATUS_LAST_SYNC"])}

@@ -103,3 +103,14 @@ def page_of(h, sheet, caption):
     return h.wait_for(lambda: [c["hwnd"] for c in h.children(sheet)
                                if c["class"] == DIALOG_CLASS and c["text"] == caption and c.get("visible", True)],
                       timeout=15, what="the page %r" % caption)[0]
+
+
+STATUS_MARK = "(waiting for the status window's next tick)"
+
+
+def status_after_tick(h, status, ctl_id):
+    """The status window's text once its timer has written it again: the window shows what the
+    synchronisation left only at its next tick, so a mark put into the field goes first."""
+    h.settext(status, ctl_id, STATUS_MARK)
+    h.wait_until(lambda: h.text(status, ctl_id) != STATUS_MARK, timeout=15, what="the status window's tick")
+    return h.text(status, ctl_id).replace("\r\n", "\n").replace("\r", "\n")
