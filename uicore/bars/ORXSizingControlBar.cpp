@@ -556,19 +556,20 @@ void CORXSizingControlBar::LoadState(LPCTSTR lpszProfileName)
     CString strSection = GetStateSection(lpszProfileName);
     CWinApp* pApp = AfxGetApp();
 
-    // A stored size may come from another screen or from before the limits changed: it is held
-    // to the limits and the screen as well as raised to the minimum.
-    CSize sizeScreen(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    // A stored size is raised to the minimum. A damaged one far beyond any window is held to the
+    // largest window extent, so that sharing a row out pixel by pixel ends and sums cannot overflow.
+    const CSize sizeNoMax(-1, -1);
+    const CSize sizeLargest(32767, 32767);
     CSize size;
     size.cx = (int)pApp->GetProfileInt(strSection, _T("sizeHorzCX"), m_szHorz.cx);
     size.cy = (int)pApp->GetProfileInt(strSection, _T("sizeHorzCY"), m_szHorz.cy);
-    m_szHorz = ClipStoredSize(size, m_szMin, m_szMax, sizeScreen);
+    m_szHorz = ClipStoredSize(size, m_szMin, sizeNoMax, sizeLargest);
     size.cx = (int)pApp->GetProfileInt(strSection, _T("sizeVertCX"), m_szVert.cx);
     size.cy = (int)pApp->GetProfileInt(strSection, _T("sizeVertCY"), m_szVert.cy);
-    m_szVert = ClipStoredSize(size, m_szMin, m_szMax, sizeScreen);
+    m_szVert = ClipStoredSize(size, m_szMin, sizeNoMax, sizeLargest);
     size.cx = (int)pApp->GetProfileInt(strSection, _T("sizeFloatCX"), m_szFloat.cx);
     size.cy = (int)pApp->GetProfileInt(strSection, _T("sizeFloatCY"), m_szFloat.cy);
-    m_szFloat = ClipStoredSize(size, m_szMin, m_szMax, sizeScreen);
+    m_szFloat = ClipStoredSize(size, m_szMin, sizeNoMax, sizeLargest);
 
     if (pApp->GetProfileInt(strSection, _T("Expanded"), 0) != 0 && !m_bExpanded)
         Expand(TRUE);

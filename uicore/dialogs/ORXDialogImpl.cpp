@@ -20,22 +20,6 @@ BOOL IsLiveMenu(CORXPopupMenu* pMenu)
     return pMenu != NULL && ::IsWindow(pMenu->GetSafeHwnd());
 }
 
-// The dialog that opened a menu: through the bar of the chain's first item, the window that hears
-// the menu's commands, or the menu's owner.
-CORXDialogImpl* FindMenuDialog(CORXPopupMenu* pMenu)
-{
-    CORXPopupMenu* pTop = pMenu;
-    for (int nDepth = 0; pTop->GetParentPopupMenu() != NULL && nDepth < 64; nDepth++)
-        pTop = pTop->GetParentPopupMenu();
-    CORXToolBar* pBar = pTop->GetParentToolBar();
-    CORXDialogImpl* pImpl = pBar != NULL ? CORXDialogImpl::FromWindow(pBar->GetSafeHwnd()) : NULL;
-    if (pImpl == NULL && pTop->GetMessageWnd() != NULL)
-        pImpl = CORXDialogImpl::FromWindow(pTop->GetMessageWnd()->GetSafeHwnd());
-    if (pImpl == NULL && pTop->GetSafeHwnd() != NULL)
-        pImpl = CORXDialogImpl::FromWindow(::GetWindow(pTop->GetSafeHwnd(), GW_OWNER));
-    return pImpl;
-}
-
 } // namespace
 
 CORXDialogImpl::CORXDialogImpl(CWnd& dlg) : m_Dlg(dlg)
@@ -52,9 +36,12 @@ CORXDialogImpl::~CORXDialogImpl()
 
 BOOL CORXDialogImpl::OnShowMenu(CORXPopupMenu* pMenu, BOOL& bApprove)
 {
-    if (pMenu == NULL || FindMenuDialog(pMenu) != this)
+    // The menu records itself in the dialog that owns it, as it forgets itself there when it goes.
+    CORXDialogImplHolder* pHolder =
+        pMenu != NULL ? dynamic_cast<CORXDialogImplHolder*>(pMenu->GetOwnerDialog()) : NULL;
+    if (pHolder == NULL || &pHolder->GetDialogImpl() != this)
         return FALSE;
-    SetActiveMenu(pMenu);
+    pMenu->SetActiveInDialog(TRUE);
     bApprove = TRUE;
     return TRUE;
 }

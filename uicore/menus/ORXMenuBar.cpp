@@ -600,16 +600,14 @@ void CORXMenuBar::SetHighlightedButton(int iButton)
         return;
     }
     int iDropped = -1;
-    CORXToolbarButton* pDropped = GetDroppedDownButton(&iDropped);
+    CORXToolbarButton* pDropped = GetDroppedDownMenu(&iDropped);
     if (pDropped != NULL)
     {
-        // Moving over another menu while one is dropped drops that one instead.
+        // Moving over another button while a menu is dropped closes that menu, and drops the
+        // button's own when it has one. An open palette is no menu: it stays where it is.
         KillTimer(ORX_MENUBAR_FULLMENU_TIMER);
         SetTimer(ORX_MENUBAR_FULLMENU_TIMER, ORX_MENUBAR_FULLMENU_DELAY, NULL);
-        CORXToolbarButton* pButton = GetButton(iButton);
-        if (iButton >= 0 && iButton != iDropped && !IsChildButton(pButton) &&
-            (DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pButton) != NULL ||
-             DYNAMIC_DOWNCAST(CORXDropDownToolbarButton, pButton) != NULL))
+        if (iButton >= 0 && iButton < GetCount() && iButton != iDropped)
             PostMessage(WM_ORX_SWITCHMENU, (WPARAM)iButton, FALSE);
         return;
     }
@@ -664,7 +662,7 @@ BOOL CORXMenuBar::DropButton(int iIndex, BOOL bFromKeyboard)
     return TRUE;
 }
 
-void CORXMenuBar::SwitchMenu(int iNew)
+void CORXMenuBar::SwitchMenu(int iNew, BOOL bFromKeyboard)
 {
     int iDropped = -1;
     CORXToolbarButton* pDropped = GetDroppedDownButton(&iDropped);
@@ -686,35 +684,41 @@ void CORXMenuBar::SwitchMenu(int iNew)
         m_hwndLastFocus = hwndKeep;
     if (GetFocus() != this && hwndKeep != NULL)
         SetFocus();
-    if (!DropButton(iNew, TRUE))
+    // Menus that the keys move along open at once, with their first item highlighted.
+    int nAnimation = CORXPopupMenu::GetAnimationType();
+    if (bFromKeyboard)
+        CORXPopupMenu::SetAnimationType(CORXPopupMenu::NO_ANIMATION);
+    if (!DropMenu(iNew, bFromKeyboard))
         SetMenuHighlight(iNew);
+    if (bFromKeyboard)
+        CORXPopupMenu::SetAnimationType(nAnimation);
 }
 
-LRESULT CORXMenuBar::OnSwitchMenu(WPARAM wParam, LPARAM)
+LRESULT CORXMenuBar::OnSwitchMenu(WPARAM wParam, LPARAM lParam)
 {
-    SwitchMenu((int)wParam);
+    SwitchMenu((int)wParam, (BOOL)lParam);
     return 0;
 }
 
 BOOL CORXMenuBar::PrevMenu()
 {
     int iDropped = -1;
-    GetDroppedDownButton(&iDropped);
-    int iNew = NextMenuIndex(iDropped >= 0 ? iDropped : m_iHighlighted, -1);
-    if (iNew < 0)
+    if (GetDroppedDownMenu(&iDropped) == NULL)
         return FALSE;
-    PostMessage(WM_ORX_SWITCHMENU, (WPARAM)iNew, 0);
+    int iNew = FindMenuButton(iDropped, -1);
+    if (iNew >= 0 && iNew != iDropped)
+        PostMessage(WM_ORX_SWITCHMENU, (WPARAM)iNew, TRUE);
     return TRUE;
 }
 
 BOOL CORXMenuBar::NextMenu()
 {
     int iDropped = -1;
-    GetDroppedDownButton(&iDropped);
-    int iNew = NextMenuIndex(iDropped >= 0 ? iDropped : m_iHighlighted, 1);
-    if (iNew < 0)
+    if (GetDroppedDownMenu(&iDropped) == NULL)
         return FALSE;
-    PostMessage(WM_ORX_SWITCHMENU, (WPARAM)iNew, 0);
+    int iNew = FindMenuButton(iDropped, 1);
+    if (iNew >= 0 && iNew != iDropped)
+        PostMessage(WM_ORX_SWITCHMENU, (WPARAM)iNew, TRUE);
     return TRUE;
 }
 

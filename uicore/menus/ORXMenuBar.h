@@ -157,7 +157,8 @@ protected:
     BOOL ResetDefaultMenu();
     void ShowCurrentMenuAgain();
     int NextMenuIndex(int iFrom, int nStep) const;
-    void SwitchMenu(int iNew);
+    // Closes the dropped-down button and drops the menu at the index, if it has one.
+    void SwitchMenu(int iNew, BOOL bFromKeyboard);
     void MeasureChildButton();
     CString GetMenuProfile(LPCTSTR lpszProfileName) const;
     BOOL SetMenuHighlight(int iButton);

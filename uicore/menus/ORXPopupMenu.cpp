@@ -1310,8 +1310,11 @@ void CORXPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         // The bar of the parent item moves to its previous menu, the item bar of a parent pop-up
         // menu as well as a tool bar or a menu bar.
         CORXToolBar* pBar = GetParentToolBar();
-        if (pBar != NULL && pBar->PrevMenu())
+        if (pBar != NULL)
+        {
+            pBar->PrevMenu();
             return;
+        }
         if (m_pParentBtn != NULL && m_pParentBtn->IsDroppedDown())
             CloseMenu(FALSE);
         return;

@@ -161,6 +161,8 @@ public:
     // A framework dialog or property page that owns the menu records it as the one opened from it,
     // or forgets it when it is the one recorded.
     void SetActiveInDialog(BOOL bActive);
+    // The framework dialog or property page that owns the menu, NULL when none.
+    CORXMenuRoutingWnd* GetOwnerDialog() const;
     BOOL PlaceItemBar(BOOL bForce);
 
     BOOL IsTearOffOn() const;
@@ -280,8 +282,6 @@ protected:
     static BOOL ApproveShow(CORXPopupMenu* pMenu);
     void Initialize();
     BOOL InitMenuBar();
-    // The framework dialog or property page that owns the menu, NULL when none.
-    CORXMenuRoutingWnd* GetOwnerDialog() const;
     // The framework frame that speaks for the chain this menu belongs to, NULL when none.
     CORXFrameHooks* GetFrameHooks() const;
     // The placeholders of a menu become items: the recent files and the user tools, outside

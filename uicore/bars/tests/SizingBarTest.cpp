@@ -193,7 +193,7 @@ TEST_F(SizingBarTest, TheWorkspaceSavesEverySizingBarInItsSection)
     EXPECT_EQ(CSize(130, 140), pBar->GetVertSize());
 }
 
-TEST_F(SizingBarTest, StoredSizesAreHeldToTheMinimumTheMaximumAndTheScreen)
+TEST_F(SizingBarTest, StoredSizesAreRaisedToTheMinimumAndKeptBeyondTheScreen)
 {
     const CSize sizeScreen(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     CORXSizingControlBar* pBar = NewBar();
@@ -201,13 +201,14 @@ TEST_F(SizingBarTest, StoredSizesAreHeldToTheMinimumTheMaximumAndTheScreen)
     App().WriteProfileInt(kSection, _T("sizeHorzCX"), 5);
     App().WriteProfileInt(kSection, _T("sizeHorzCY"), -70);
     App().WriteProfileInt(kSection, _T("sizeVertCX"), 100000);
-    App().WriteProfileInt(kSection, _T("sizeVertCY"), 100000);
-    App().WriteProfileInt(kSection, _T("sizeFloatCX"), 250);
+    App().WriteProfileInt(kSection, _T("sizeVertCY"), 0x7FFFFFFF);
+    App().WriteProfileInt(kSection, _T("sizeFloatCX"), sizeScreen.cx + 300);
     App().WriteProfileInt(kSection, _T("sizeFloatCY"), 260);
     pBar->LoadState(kProfile);
+    // A size the user set on a larger monitor comes back as it was; the maximum applies at layout.
     EXPECT_EQ(CSize(33, 32), pBar->GetHorzSize());
-    EXPECT_EQ(CSize(400, sizeScreen.cy), pBar->GetVertSize());
-    EXPECT_EQ(CSize(250, 260), pBar->GetFloatSize());
+    EXPECT_EQ(CSize(32767, 32767), pBar->GetVertSize());
+    EXPECT_EQ(CSize(sizeScreen.cx + 300, 260), pBar->GetFloatSize());
 
     struct Case
     {

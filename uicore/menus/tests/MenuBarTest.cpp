@@ -324,6 +324,69 @@ TEST_F(MenuBarTest, KeysMoveTheHighlightWrapDropMenusAndRunCommands)
     bar.DestroyWindow();
 }
 
+TEST_F(MenuBarTest, MenusMoveOnlyBetweenEnabledMenusAndTheMouseClosesThemOverOtherButtons)
+{
+    m_pFrame->ShowWindow(SW_SHOW);
+    m_pFrame->SetForegroundWindow();
+    CORXMenuBar bar;
+    Attach(bar, m_pFrame);
+    HMENU hMenu = ::CreateMenu();
+    const char* names[] = {"&Alpha", "&Beta", "&Gamma"};
+    ::AppendMenuA(hMenu, MF_STRING, ID_DEMO_NEW, "&New");
+    for (const char* pszName : names)
+    {
+        HMENU hSub = ::CreatePopupMenu();
+        ::AppendMenuA(hSub, MF_STRING, ID_DEMO_MENU_FIRST, "&First");
+        ::AppendMenuA(hMenu, MF_POPUP, (UINT_PTR)hSub, pszName);
+    }
+    bar.CreateFromMenu(hMenu);
+    m_pFrame->RecalcLayout();
+    ASSERT_EQ(4, bar.GetCount());
+    bar.GetButton(2)->m_nStyle |= TBBS_DISABLED;
+    auto Dropped = [&]() {
+        int iDropped = -1;
+        bar.GetDroppedDownMenu(&iDropped);
+        return iDropped;
+    };
+    auto FirstHighlighted = [&]() {
+        CORXToolbarMenuButton* pDropped = bar.GetDroppedDownMenu();
+        return pDropped != NULL && pDropped->GetPopupMenu() != NULL
+                   ? pDropped->GetPopupMenu()->GetMenuBar()->GetHighlightedButtonIndex()
+                   : -2;
+    };
+
+    // Nothing dropped: no move.
+    EXPECT_FALSE(bar.PrevMenu());
+    EXPECT_FALSE(bar.NextMenu());
+
+    // From a dropped menu the keys pass the plain command and the disabled menu, wrapping round,
+    // and the menu they reach has its first item highlighted.
+    EXPECT_TRUE(bar.OnKeyMenu('a'));
+    ASSERT_EQ(1, Dropped());
+    EXPECT_TRUE(bar.NextMenu());
+    PumpPending();
+    EXPECT_EQ(3, Dropped());
+    EXPECT_EQ(0, FirstHighlighted());
+    EXPECT_TRUE(bar.NextMenu());
+    PumpPending();
+    EXPECT_EQ(1, Dropped());
+    EXPECT_TRUE(bar.PrevMenu());
+    PumpPending();
+    EXPECT_EQ(3, Dropped());
+
+    // The mouse takes the open menu to another menu, without highlighting an item there; over
+    // the plain command the menu closes.
+    bar.SetHighlightedButton(1);
+    PumpPending();
+    EXPECT_EQ(1, Dropped());
+    EXPECT_EQ(-1, FirstHighlighted());
+    bar.SetHighlightedButton(0);
+    PumpPending();
+    EXPECT_EQ(-1, Dropped());
+    EXPECT_EQ(0, bar.GetHighlightedButtonIndex());
+    bar.DestroyWindow();
+}
+
 namespace
 {
 // Makes one command basic and turns recently used menus on, so that an unused command of the
