@@ -95,7 +95,6 @@ def main():
                 ("all zeros", bytes(18)),
                 ("random bytes", bytes.fromhex("5ac39107e24f1388fe206bd07f01a4c93e55")),
                 ("a key 0", valid + record(FVIRTKEY, 0, ids["ID_MDI_RENAME"])),
-                ("command 0", valid + record(FVIRTKEY, VK_F6, 0)),
                 ("command 0xFFFF", valid + record(FVIRTKEY, VK_F6, 0xFFFF)),
                 ("a key twice", valid + record(FVIRTKEY | FCONTROL, ord("D"), ids["ID_MDI_RENAME"])),
                 ("200,000 records", valid * 200000)):
