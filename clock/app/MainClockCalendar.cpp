@@ -24,15 +24,9 @@ void CMainClockDlg::SwitchDiaryYear(int nYear)
         m_diary.HoldCurrentYear();
     // A file already found damaged in this run is not reported at every day shown of its year.
     BOOL bKnownDamaged = m_diary.IsYearDamaged(nYear);
+    // A read error is the framework's report of the exception, as for any other read.
     if (m_diary.LoadYear(nYear) == DIARYLOAD_DAMAGED && !bKnownDamaged)
-    {
-        CString strMessage;
-        strMessage.Format(_T("The diary file for %d is damaged and cannot be read. Its notes are not shown, ")
-                          _T("and the file is left as it is: notes for that year will not be saved until %s ")
-                          _T("is replaced or moved aside."),
-                          nYear, (LPCTSTR)GetDiaryFileName(nYear));
-        AfxMessageBox(strMessage, MB_OK | MB_ICONSTOP);
-    }
+        AfxMessageBox(m_diary.GetLoadError(), MB_OK);
 }
 
 BOOL CMainClockDlg::SaveDiary(int nYear)

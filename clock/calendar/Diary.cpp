@@ -181,6 +181,8 @@ int CDiary::LoadYear(int nYear)
     }
     catch (CException* e)
     {
+        TCHAR szError[512];
+        m_strLoadError = e->GetErrorMessage(szError, 512) ? szError : _T("No error message is available.");
         e->Delete();
         FreeEntries(loaded);
         // Nothing of the file is taken, and nothing may replace it with empty days.

@@ -76,8 +76,10 @@ public:
     void NewDiaryYear();
     // Makes the year current: a held year's own entries, else empty entries, then the year file
     // when there is one. A damaged or short file leaves no year current and the entries empty; the
-    // year is marked damaged.
+    // year is marked damaged, and GetLoadError gives the read's own report.
     int LoadYear(int nYear);
+    // What the file or archive exception of the last damaged read reported.
+    const CString& GetLoadError() const { return m_strLoadError; }
     // Writes the 367 entries of the current year, or of a held year, to the year file; afterwards
     // no year is current, or the held year is let go. A damaged year, and a year neither current
     // nor held, is not written (FALSE). File and archive exceptions go to the caller, and leave
@@ -107,6 +109,7 @@ protected:
     };
 
     CObArray m_entries; // CDiaryEntry, DIARY_ENTRIES of them; owned
+    CString m_strLoadError;
     CString m_strBasePath;
     std::set<int> m_damaged;
     std::vector<CHeldYear> m_held;

@@ -297,7 +297,8 @@ def unsaved_year(h):
 
 
 def damaged(h):
-    """A short year file is reported once, its notes are not shown, and it is left as it was."""
+    """A short year file is reported once, with the read's own report; its notes are not shown, and it is
+    left as it was."""
     folder, prog, wnd = start(h, "damaged")
     year = datetime.date.today().year
     cut = write_year({1: "kept"})[:-3]
@@ -308,6 +309,8 @@ def damaged(h):
     box = h.wait_for(lambda: [w for w in v.message_boxes(h, prog) if w["text"] != "Calendar"], timeout=30,
                      what="the report of the damaged file")[0]["hwnd"]
     h.screenshot("velmora-diary-damaged")
+    report = " ".join(h.text(c["hwnd"]) for c in h.children(box))
+    expect("past its end" in report, "the read's own report: %r" % report)
     # Its OK button, not the Return key: a key goes to whichever window has the focus by then.
     h.click(box, 1)
     h.wait_gone(box, timeout=15)

@@ -167,6 +167,7 @@ TEST(Diary, DamagedFilesAreReportedNeverTakenAndNeverWrittenOver)
         EXPECT_EQ(DIARYLOAD_DAMAGED, nResult);
         EXPECT_EQ(-1, diary.m_nYear) << "a damaged year is not made current";
         EXPECT_TRUE(diary.IsYearDamaged(2024));
+        EXPECT_FALSE(diary.GetLoadError().IsEmpty()) << "the read's own report is kept for the window";
         EXPECT_FALSE(diary.GetDiaryEntry(60)->m_bHasText) << "nothing of the file is taken";
         EXPECT_FALSE(diary.SaveDiary(2024)) << "and it is never written over";
         EXPECT_EQ(Hex(bytes), Hex(folder.Read(_T("VelDiary2024"))));
