@@ -170,7 +170,6 @@ void CClockConfigDlg::Prepare(CClock* pClock, const CClock* pResetSource, CObArr
     m_formatPage.m_pClocks = pClocks;
     m_formatPage.m_pbReloadZone = &m_bReloadZone;
     m_formatPage.m_pRepaint = pRepaint;
-    m_formatPage.m_pNotify = this;
     m_formatPage.m_bDefaultMode = bDefaultMode;
     m_formatPage.LoadFromClock();
 

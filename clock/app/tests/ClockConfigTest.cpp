@@ -292,11 +292,18 @@ TEST_F(ClockConfig, DefaultClockModeAndTheEnableRules)
     EXPECT_FALSE(page.GetDlgItem(IDC_FMT_FULLNAME)->IsWindowEnabled()) << "no bias, no full name";
     EXPECT_FALSE(page.GetDlgItem(IDC_FMT_TEMPLATE)->IsWindowEnabled());
 
-    // Unchecking the date disables the day of week but keeps its value.
+    // Unchecking the date disables the day of week but keeps its value; the enable rule of the
+    // format type enables it again with the other standard controls.
     Click(page, IDC_FMT_DATE);
     EXPECT_FALSE(page.GetDlgItem(IDC_FMT_DAYOFWEEK)->IsWindowEnabled());
     EXPECT_TRUE(Clock(0).m_bShowDayOfWeek);
     EXPECT_FALSE(Clock(0).m_bShowDate);
+    Click(page, IDC_FMT_SHOWBIAS);
+    EXPECT_TRUE(page.GetDlgItem(IDC_FMT_DAYOFWEEK)->IsWindowEnabled());
+    EXPECT_TRUE(page.GetDlgItem(IDC_FMT_FULLNAME)->IsWindowEnabled()) << "bias on, full name enabled";
+    Click(page, IDC_FMT_DATE);
+    Click(page, IDC_FMT_DATE);
+    EXPECT_FALSE(page.GetDlgItem(IDC_FMT_DAYOFWEEK)->IsWindowEnabled());
 
     Click(page, IDC_FMT_CUSTOM);
     EXPECT_EQ(FORMATTYPE_CUSTOM, Clock(0).m_nFormatType);
