@@ -59,7 +59,6 @@ CClockPopupWnd::CClockPopupWnd() : CDialog(IDD)
 
 void CClockPopupWnd::StartPreview()
 {
-    SetWindowText(_T("Clock Preview"));
     GetClientRect(&m_rcClient);
     m_nTimer = SetTimer(PREVIEW_TIMER_ID, 1000, NULL);
 }
