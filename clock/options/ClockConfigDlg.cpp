@@ -72,6 +72,7 @@ static COleDateTime UtcNow()
 
 void CClockPopupWnd::OnPaint()
 {
+    // A paint only measures and sizes the window; the one-second timer draws the clock.
     CPaintDC dc(this);
     if (m_pRenderer == NULL || m_pClock == NULL)
         return;
@@ -86,17 +87,12 @@ void CClockPopupWnd::OnPaint()
 
     CRect rcWindow;
     GetWindowRect(&rcWindow);
-    CRect rcClient;
-    GetClientRect(&rcClient);
     CSize want(extent.cx + 5, extent.cy + 5);
-    if (rcClient.Size() != want)
+    if (rcWindow.Size() != want)
     {
-        CSize frame(rcWindow.Width() - rcClient.Width(), rcWindow.Height() - rcClient.Height());
-        SetWindowPos(NULL, 0, 0, want.cx + frame.cx, want.cy + frame.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(NULL, 0, 0, want.cx, want.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         GetClientRect(&m_rcClient);
     }
-    DrawPreview();
 }
 
 void CClockPopupWnd::DrawPreview()

@@ -372,6 +372,37 @@ TEST(ClockFormatElements, MenuIdsInsertTheirElements)
     menu.DestroyMenu();
 }
 
+namespace
+{
+// Stands in for the clock window's renderer: a clock of a fixed extent.
+class CFixedRenderer : public IClockRenderer
+{
+public:
+    CSize RenderClock(CDC*, CClock*, const CRect&, const COleDateTime&, BOOL) override
+    {
+        return CSize(120, 40);
+    }
+};
+} // namespace
+
+TEST(ClockPreview, APaintSizesTheWindowFivePixelsBeyondTheClock)
+{
+    AfxSetResourceHandle(::GetModuleHandle(NULL));
+    CFixedRenderer renderer;
+    CClock clock;
+    CClockPopupWnd popup;
+    popup.m_pRenderer = &renderer;
+    popup.m_pClock = &clock;
+    ASSERT_TRUE(popup.Create(CClockPopupWnd::IDD, NULL));
+    popup.ShowWindow(SW_SHOWNOACTIVATE);
+    popup.Invalidate();
+    popup.UpdateWindow();
+    CRect rc;
+    popup.GetWindowRect(&rc);
+    EXPECT_EQ(CSize(125, 45), rc.Size()) << "the window, border included";
+    popup.DestroyWindow();
+}
+
 TEST(ClockPreview, ItsTimerGoesWithItsWindow)
 {
     AfxSetResourceHandle(::GetModuleHandle(NULL));
