@@ -599,16 +599,25 @@ TEST(ClockProfile, DamagedTimesTypesFontAndZoneKeepTheirDefaults)
     EXPECT_EQ(CLOCKTYPE_CLOCK, c.m_nClockType);
     EXPECT_EQ(TIMERSTATE_STOPPED, c.m_nTimerState);
 
+    // The largest size the font dialog offers.
+    HDC hScreen = ::GetDC(NULL);
+    const LONG nLargest = -::MulDiv(1638, ::GetDeviceCaps(hScreen, LOGPIXELSY), 72);
+    ::ReleaseDC(NULL, hScreen);
     struct
     {
         const char* pszWhat;
         LONG nHeight, nWidth, nEscapement;
         BOOL bReadable;
     } fonts[] = {
-        {"11 pixels", -11, 0, 0, TRUE},        {"30 points", 40, 0, 0, TRUE},
-        {"default height", 0, 0, 0, TRUE},     {"one pixel", -1, 0, 0, FALSE},
-        {"two pixels", 2, 0, 0, FALSE},        {"huge", 100000, 0, 0, FALSE},
-        {"negative width", -11, -5, 0, FALSE}, {"turned on its side", -11, 0, 900, FALSE},
+        {"11 pixels", -11, 0, 0, TRUE},
+        {"30 points", 40, 0, 0, TRUE},
+        {"default height", 0, 0, 0, TRUE},
+        {"one pixel, as a 1-point font", -1, 0, 0, TRUE},
+        {"two pixels", 2, 0, 0, TRUE},
+        {"1638 points", nLargest, 0, 0, TRUE},
+        {"huge", 100000, 0, 0, FALSE},
+        {"negative width", -11, -5, 0, FALSE},
+        {"turned on its side", -11, 0, 900, FALSE},
     };
     for (const auto& t : fonts)
     {
@@ -616,7 +625,7 @@ TEST(ClockProfile, DamagedTimesTypesFontAndZoneKeepTheirDefaults)
         lf.lfHeight = t.nHeight;
         lf.lfWidth = t.nWidth;
         lf.lfEscapement = lf.lfOrientation = t.nEscapement;
-        EXPECT_EQ(t.bReadable, IsReadableClockFont(lf)) << t.pszWhat;
+        EXPECT_EQ(t.bReadable, IsPlausibleClockFont(lf)) << t.pszWhat;
         ResetTestProfile();
         pApp->WriteProfileBinary(_T("DefClock"), _T("ClockFont"), (LPBYTE)&lf, sizeof(lf));
         CClock loaded, fresh;
@@ -647,7 +656,7 @@ TEST(ClockArchive, ImplausibleStoredValuesAreRepaired)
     // place of what no record can mean.
     const double kNaN = std::numeric_limits<double>::quiet_NaN();
     LOGFONTA lf = TestFont();
-    lf.lfHeight = 1;
+    lf.lfHeight = 0x7FFFFFFF;
     TIME_ZONE_INFORMATION tz = TestZone();
     tz.StandardBias = -100000;
     ClockImage im;
