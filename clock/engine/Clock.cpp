@@ -58,10 +58,7 @@ BOOL IsPlausibleTimerSpan(double dDays)
 
 BOOL IsPlausibleZone(const TIME_ZONE_INFORMATION& tzi)
 {
-    const LONG nMaxBias = 24 * 60;
-    if (tzi.Bias < -nMaxBias || tzi.Bias > nMaxBias || tzi.StandardBias < -nMaxBias ||
-        tzi.StandardBias > nMaxBias || tzi.DaylightBias < -nMaxBias || tzi.DaylightBias > nMaxBias)
-        return FALSE;
+    // Any bias is taken: the zone editor limits none, and the zone arithmetic works in 64 bits.
     return IsPlausibleDayOfRule(tzi.StandardDate) && IsPlausibleDayOfRule(tzi.DaylightDate);
 }
 

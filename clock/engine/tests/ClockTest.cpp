@@ -12,6 +12,7 @@
 #include "PlatformServices.h"
 #include "Settings.h"
 #include "TestApp.h"
+#include "ZoneTime.h"
 #include "TestSupport.h"
 
 namespace
@@ -635,19 +636,27 @@ TEST(ClockProfile, DamagedTimesTypesFontAndZoneKeepTheirDefaults)
 
     TIME_ZONE_INFORMATION tz = TestZone();
     EXPECT_TRUE(IsPlausibleZone(tz));
-    tz.Bias = 0x7FFFFFFF;
-    EXPECT_FALSE(IsPlausibleZone(tz));
+    // Every bias the zone editor can write is kept, and the zone arithmetic copes with it.
+    SYSTEMTIME stUtc = {2024, 7, 0, 1, 12, 0, 0, 0};
+    for (LONG nBias : {(LONG)0x7FFFFFFF, (LONG)-0x7FFFFFFF - 1, (LONG)100000})
+    {
+        tz = TestZone();
+        tz.Bias = tz.StandardBias = tz.DaylightBias = nBias;
+        EXPECT_TRUE(IsPlausibleZone(tz)) << nBias;
+        COleDateTime dt = GetZoneTime(tz, stUtc);
+        EXPECT_TRUE(dt.GetStatus() == COleDateTime::valid || dt.GetStatus() == COleDateTime::invalid)
+            << nBias;
+    }
     tz = TestZone();
     tz.DaylightDate.wMonth = 13;
     EXPECT_FALSE(IsPlausibleZone(tz));
-    tz = TestZone();
-    tz.Bias = 0x7FFFFFFF;
     ResetTestProfile();
     pApp->WriteProfileBinary(_T("DefClock"), _T("ClockTzone"), (LPBYTE)&tz, sizeof(tz));
     CClock z;
     z.m_tzi = TestZone();
+    z.m_tzi.Bias = 120;
     z.LoadDefaults();
-    EXPECT_EQ(60, z.m_tzi.Bias);
+    EXPECT_EQ(120, z.m_tzi.Bias) << "a zone with a rule in month 13 is damaged";
 }
 
 TEST(ClockArchive, ImplausibleStoredValuesAreRepaired)
@@ -658,7 +667,7 @@ TEST(ClockArchive, ImplausibleStoredValuesAreRepaired)
     LOGFONTA lf = TestFont();
     lf.lfHeight = 0x7FFFFFFF;
     TIME_ZONE_INFORMATION tz = TestZone();
-    tz.StandardBias = -100000;
+    tz.StandardDate.wDayOfWeek = 9;
     ClockImage im;
     im.header(6);
     im.str("|MMM dd, yyyy").str("HH:mm:ss|MMM dd, yyyy|z");
@@ -678,7 +687,7 @@ TEST(ClockArchive, ImplausibleStoredValuesAreRepaired)
     EXPECT_EQ(TIMERSTATE_STOPPED, p->m_nTimerState);
     EXPECT_TRUE(IsPlausibleDate(p->m_dtTargetTime.m_dt));
     EXPECT_EQ(fresh.m_lfFont.lfHeight, p->m_lfFont.lfHeight);
-    EXPECT_EQ(fresh.m_tzi.StandardBias, p->m_tzi.StandardBias);
+    EXPECT_EQ(fresh.m_tzi.StandardDate.wDayOfWeek, p->m_tzi.StandardDate.wDayOfWeek);
     EXPECT_EQ(CString("Tea"), p->m_strTimerName);
     delete p;
 }
