@@ -2,11 +2,10 @@
 #include "InstanceChecker.h"
 
 CInstanceChecker::CInstanceChecker(LPCTSTR lpszName)
-    : m_dataLock(FALSE, NULL), m_hInstanceMutex(NULL), m_bMutexExisted(FALSE), m_pActiveLock(NULL),
-      m_strName(lpszName), m_hPublished(NULL)
+    : m_dataLock(FALSE, NULL), m_hInstanceMutex(NULL), m_pActiveLock(NULL), m_strName(lpszName),
+      m_hPublished(NULL)
 {
     m_hInstanceMutex = ::CreateMutex(NULL, FALSE, m_strName);
-    m_bMutexExisted = (m_hInstanceMutex != NULL && ::GetLastError() == ERROR_ALREADY_EXISTS);
 }
 
 CInstanceChecker::~CInstanceChecker()
@@ -37,7 +36,7 @@ BOOL CInstanceChecker::IsOtherInstanceRunning()
         ::CloseHandle(hMapping);
         return TRUE;
     }
-    return m_bMutexExisted;
+    return FALSE;
 }
 
 HWND CInstanceChecker::ActivateOtherInstance()

@@ -14,8 +14,8 @@ public:
 
     // Operations
 public:
-    // TRUE when another copy has published its window, or holds the instance mutex already: two
-    // copies started together must not both run although neither has published yet.
+    // TRUE when another copy has published its window. A copy that has not published yet (it is
+    // still starting) is not seen.
     BOOL IsOtherInstanceRunning();
     // Restores and brings to the front the published window; its handle, or 0 when none.
     HWND ActivateOtherInstance();
@@ -32,7 +32,6 @@ public:
 protected:
     CMutex m_dataLock;
     HANDLE m_hInstanceMutex;
-    BOOL m_bMutexExisted;
     CSingleLock* m_pActiveLock;
     CString m_strName;
     HANDLE m_hPublished;

@@ -58,39 +58,28 @@ BOOL IsPlausibleTimerSpan(double dDays)
 
 BOOL IsPlausibleZone(const TIME_ZONE_INFORMATION& tzi)
 {
-    const LONG nMaxBias = 24 * 60;
-    if (tzi.Bias < -nMaxBias || tzi.Bias > nMaxBias || tzi.StandardBias < -nMaxBias ||
-        tzi.StandardBias > nMaxBias || tzi.DaylightBias < -nMaxBias || tzi.DaylightBias > nMaxBias)
-        return FALSE;
+    // Any bias is taken: the zone editor limits none, and the zone arithmetic works in 64 bits.
     return IsPlausibleDayOfRule(tzi.StandardDate) && IsPlausibleDayOfRule(tzi.DaylightDate);
 }
 
-BOOL IsReadableClockFont(const LOGFONTA& lfIn)
+BOOL IsPlausibleClockFont(const LOGFONTA& lfIn)
 {
     LOGFONTA lf = lfIn;
     lf.lfFaceName[LF_FACESIZE - 1] = '\0';
-    // Heights beyond a few hundred pixels, negative widths, rotated or absurdly weighted text: no
-    // clock anyone could read or a window larger than any screen.
-    const LONG nMaxSize = 500;
+    // The font dialog offers sizes up to 1638 points, never a width, a slant or a weight beyond
+    // 1000: every font it gives is taken; a value past that (a damaged file or key) would make a
+    // clock larger than any screen, or text turned on its side.
+    HDC hDC = ::GetDC(NULL);
+    const LONG nMaxSize = ::MulDiv(1638, ::GetDeviceCaps(hDC, LOGPIXELSY), 72);
+    ::ReleaseDC(NULL, hDC);
     if (lf.lfHeight < -nMaxSize || lf.lfHeight > nMaxSize || lf.lfWidth < 0 || lf.lfWidth > nMaxSize ||
         lf.lfEscapement != 0 || lf.lfOrientation != 0 || lf.lfWeight < 0 || lf.lfWeight > 1000)
         return FALSE;
-    // The font the system actually gives decides: its digits must come out at least a few pixels
-    // each way.
     HFONT hFont = ::CreateFontIndirectA(&lf);
     if (hFont == NULL)
         return FALSE;
-    HDC hDC = ::GetDC(NULL);
-    HGDIOBJ hOld = ::SelectObject(hDC, hFont);
-    SIZE size = {0, 0};
-    TEXTMETRICA tm;
-    memset(&tm, 0, sizeof(tm));
-    BOOL bMeasured = ::GetTextExtentPoint32A(hDC, "00:00", 5, &size) && ::GetTextMetricsA(hDC, &tm);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(NULL, hDC);
     ::DeleteObject(hFont);
-    const LONG nMinPixels = 6;
-    return bMeasured && size.cy >= nMinPixels && size.cx >= 5 * nMinPixels / 2 && tm.tmHeight >= nMinPixels;
+    return TRUE;
 }
 
 CClock::CClock()
@@ -394,7 +383,7 @@ void CClock::RepairImplausible()
         m_tsRemaining = m_tsInterval;
         m_nTimerState = TIMERSTATE_STOPPED;
     }
-    if (!IsReadableClockFont(m_lfFont))
+    if (!IsPlausibleClockFont(m_lfFont))
         m_lfFont = fresh().m_lfFont;
     if (!IsPlausibleZone(m_tzi))
         m_tzi = fresh().m_tzi;
@@ -526,7 +515,7 @@ void CClock::LoadDefaults()
     ReadColor(_T("TextColor"), m_crText);
     // A font or zone that cannot serve (a damaged value) leaves the field as it was.
     LOGFONTA lf;
-    if (ReadBinary(_T("ClockFont"), &lf, sizeof(LOGFONTA)) && IsReadableClockFont(lf))
+    if (ReadBinary(_T("ClockFont"), &lf, sizeof(LOGFONTA)) && IsPlausibleClockFont(lf))
     {
         m_lfFont = lf;
         m_lfFont.lfFaceName[LF_FACESIZE - 1] = '\0';

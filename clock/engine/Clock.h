@@ -147,8 +147,8 @@ BOOL IsPlausibleDate(double dDays);
 // A timer's span: finite, not negative, and short enough (10,000 days) that its seconds fit the
 // 32-bit counts the timers step with.
 BOOL IsPlausibleTimerSpan(double dDays);
-// Whether a font makes a clock that can be read: sane sizes and a face that gives visible digits.
-BOOL IsReadableClockFont(const LOGFONTA& lf);
+// Whether a font is one the font dialog can give: sizes up to its largest, no slant, a sane weight.
+BOOL IsPlausibleClockFont(const LOGFONTA& lf);
 // Whether a zone's biases and rule dates are ones the zone arithmetic can use.
 BOOL IsPlausibleZone(const TIME_ZONE_INFORMATION& tzi);
 

@@ -59,7 +59,6 @@ CClockPopupWnd::CClockPopupWnd() : CDialog(IDD)
 
 void CClockPopupWnd::StartPreview()
 {
-    SetWindowText(_T("Clock Preview"));
     GetClientRect(&m_rcClient);
     m_nTimer = SetTimer(PREVIEW_TIMER_ID, 1000, NULL);
 }
@@ -73,6 +72,7 @@ static COleDateTime UtcNow()
 
 void CClockPopupWnd::OnPaint()
 {
+    // A paint only measures and sizes the window; the one-second timer draws the clock.
     CPaintDC dc(this);
     if (m_pRenderer == NULL || m_pClock == NULL)
         return;
@@ -87,17 +87,12 @@ void CClockPopupWnd::OnPaint()
 
     CRect rcWindow;
     GetWindowRect(&rcWindow);
-    CRect rcClient;
-    GetClientRect(&rcClient);
     CSize want(extent.cx + 5, extent.cy + 5);
-    if (rcClient.Size() != want)
+    if (rcWindow.Size() != want)
     {
-        CSize frame(rcWindow.Width() - rcClient.Width(), rcWindow.Height() - rcClient.Height());
-        SetWindowPos(NULL, 0, 0, want.cx + frame.cx, want.cy + frame.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(NULL, 0, 0, want.cx, want.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         GetClientRect(&m_rcClient);
     }
-    DrawPreview();
 }
 
 void CClockPopupWnd::DrawPreview()
@@ -170,7 +165,6 @@ void CClockConfigDlg::Prepare(CClock* pClock, const CClock* pResetSource, CObArr
     m_formatPage.m_pClocks = pClocks;
     m_formatPage.m_pbReloadZone = &m_bReloadZone;
     m_formatPage.m_pRepaint = pRepaint;
-    m_formatPage.m_pNotify = this;
     m_formatPage.m_bDefaultMode = bDefaultMode;
     m_formatPage.LoadFromClock();
 

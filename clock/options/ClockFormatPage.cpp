@@ -2,7 +2,6 @@
 // and the resets of one or all clocks.
 #include "ClockFormatPage.h"
 
-#include "AppMessages.h"
 #include "Clock.h"
 #include "ClockConfigDlg.h"
 #include "velmora/resource.h"
@@ -119,7 +118,6 @@ CClockFormatPage::CClockFormatPage() : CPropertyPage(IDD)
     m_pClocks = NULL;
     m_pbReloadZone = NULL;
     m_pRepaint = NULL;
-    m_pNotify = NULL;
     m_pClock = NULL;
     memset(&m_lfFont, 0, sizeof(m_lfFont));
     m_crText = 0;
@@ -193,6 +191,7 @@ BOOL CClockFormatPage::OnInitDialog()
     }
     m_nResetChoice = 0;
     UpdateData(FALSE);
+    GetDlgItem(IDC_FMT_DAYOFWEEK)->EnableWindow(m_bShowDate);
     if (m_bDefaultMode)
     {
         GetDlgItem(IDC_FMT_RESET_ALL)->EnableWindow(FALSE);
@@ -210,7 +209,7 @@ void CClockFormatPage::EnableControls()
     BOOL bStandard = m_nFormatType == 0;
     GetDlgItem(IDC_FMT_24HOUR)->EnableWindow(bStandard);
     GetDlgItem(IDC_FMT_DATE)->EnableWindow(bStandard);
-    GetDlgItem(IDC_FMT_DAYOFWEEK)->EnableWindow(bStandard && m_bShowDate);
+    GetDlgItem(IDC_FMT_DAYOFWEEK)->EnableWindow(bStandard);
     GetDlgItem(IDC_FMT_SECONDS)->EnableWindow(bStandard);
     GetDlgItem(IDC_FMT_SHOWBIAS)->EnableWindow(bStandard);
     GetDlgItem(IDC_FMT_FULLNAME)->EnableWindow(bStandard && m_bShowBias);
@@ -289,7 +288,7 @@ void CClockFormatPage::OnShowDate()
     UpdateData(TRUE);
     if (m_pClock != NULL)
         m_pClock->m_bShowDate = m_bShowDate;
-    EnableControls();
+    GetDlgItem(IDC_FMT_DAYOFWEEK)->EnableWindow(m_bShowDate);
     Changed();
 }
 
@@ -397,10 +396,9 @@ void CClockFormatPage::ResetClocks(BOOL bAll)
         }
     }
     CopyDefaults(*m_pResetSource, *m_pClock, nChoice);
+    // The zone page takes the clock's zone back at its next apply.
     if (m_pbReloadZone != NULL)
         *m_pbReloadZone = TRUE;
-    if (m_pNotify != NULL && m_pNotify->GetSafeHwnd() != NULL)
-        m_pNotify->SendMessage(WM_CLOCKRESET, 0, 0);
     Changed();
 
     m_bLoading = TRUE;

@@ -41,7 +41,6 @@ public:
     CObArray* m_pClocks;          // the clock window's clocks, for "All Clocks"
     BOOL* m_pbReloadZone;         // the zone-reload request, may be NULL
     CWnd* m_pRepaint;             // invalidated after every change, may be NULL
-    CWnd* m_pNotify;              // told of a reset with CLOCKRESET, may be NULL
     CClock* m_pClock;
     LOGFONT m_lfFont;
     COLORREF m_crText;

@@ -292,11 +292,18 @@ TEST_F(ClockConfig, DefaultClockModeAndTheEnableRules)
     EXPECT_FALSE(page.GetDlgItem(IDC_FMT_FULLNAME)->IsWindowEnabled()) << "no bias, no full name";
     EXPECT_FALSE(page.GetDlgItem(IDC_FMT_TEMPLATE)->IsWindowEnabled());
 
-    // Unchecking the date disables the day of week but keeps its value.
+    // Unchecking the date disables the day of week but keeps its value; the enable rule of the
+    // format type enables it again with the other standard controls.
     Click(page, IDC_FMT_DATE);
     EXPECT_FALSE(page.GetDlgItem(IDC_FMT_DAYOFWEEK)->IsWindowEnabled());
     EXPECT_TRUE(Clock(0).m_bShowDayOfWeek);
     EXPECT_FALSE(Clock(0).m_bShowDate);
+    Click(page, IDC_FMT_SHOWBIAS);
+    EXPECT_TRUE(page.GetDlgItem(IDC_FMT_DAYOFWEEK)->IsWindowEnabled());
+    EXPECT_TRUE(page.GetDlgItem(IDC_FMT_FULLNAME)->IsWindowEnabled()) << "bias on, full name enabled";
+    Click(page, IDC_FMT_DATE);
+    Click(page, IDC_FMT_DATE);
+    EXPECT_FALSE(page.GetDlgItem(IDC_FMT_DAYOFWEEK)->IsWindowEnabled());
 
     Click(page, IDC_FMT_CUSTOM);
     EXPECT_EQ(FORMATTYPE_CUSTOM, Clock(0).m_nFormatType);
@@ -363,6 +370,37 @@ TEST(ClockFormatElements, MenuIdsInsertTheirElements)
     }
     EXPECT_EQ(38, nItems);
     menu.DestroyMenu();
+}
+
+namespace
+{
+// Stands in for the clock window's renderer: a clock of a fixed extent.
+class CFixedRenderer : public IClockRenderer
+{
+public:
+    CSize RenderClock(CDC*, CClock*, const CRect&, const COleDateTime&, BOOL) override
+    {
+        return CSize(120, 40);
+    }
+};
+} // namespace
+
+TEST(ClockPreview, APaintSizesTheWindowFivePixelsBeyondTheClock)
+{
+    AfxSetResourceHandle(::GetModuleHandle(NULL));
+    CFixedRenderer renderer;
+    CClock clock;
+    CClockPopupWnd popup;
+    popup.m_pRenderer = &renderer;
+    popup.m_pClock = &clock;
+    ASSERT_TRUE(popup.Create(CClockPopupWnd::IDD, NULL));
+    popup.ShowWindow(SW_SHOWNOACTIVATE);
+    popup.Invalidate();
+    popup.UpdateWindow();
+    CRect rc;
+    popup.GetWindowRect(&rc);
+    EXPECT_EQ(CSize(125, 45), rc.Size()) << "the window, border included";
+    popup.DestroyWindow();
 }
 
 TEST(ClockPreview, ItsTimerGoesWithItsWindow)

@@ -544,3 +544,25 @@ TEST(MainClockDlg, OnlyTheTickEndsAnEventTimer)
     w.dlg.AdvanceTimers();
     EXPECT_EQ(TIMERSTATE_COMPLETED, pEvent->m_nTimerState);
 }
+
+TEST(MainClockDlg, AZoneFarBeyondTheCalendarIsDrawnAndCounted)
+{
+    // The zone editor limits no bias: a clock and a timer of a zone whose time lies beyond the
+    // calendar are drawn and counted all the same.
+    ResetAppTestProfile();
+    CTestFolder folder;
+    CWindowOnFolder w(folder);
+    CClock* pClock = new CClock;
+    CClock* pEvent = MakeTimer(CLOCKTYPE_EVENT, TIMERSTATE_RUNNING);
+    for (CClock* p : {pClock, pEvent})
+        p->m_tzi.Bias = p->m_tzi.StandardBias = p->m_tzi.DaylightBias = 0x7FFFFFFF;
+    ReplaceClocks(w.dlg, {pClock, pEvent});
+    w.dlg.ShowWindow(SW_SHOWNA);
+    w.dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    w.dlg.AdvanceTimers();
+    w.dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(0, w.dlg.ClockFromPoint(CPoint(1, 1)));
+    CRect rc;
+    w.dlg.GetWindowRect(&rc);
+    EXPECT_GT(rc.Height(), 10) << "both are drawn and the window sized to them";
+}

@@ -185,7 +185,12 @@ def default_clock(h):
         sheet = open_options(h, prog, wnd)
         h.click_in(sheet, ids["IDC_OPT_CONFIG_DEFAULT"])
         dlg = titled(h, prog, "Clock Configuration")
-        preview = titled(h, prog, "Clock Preview")
+        # The preview has no caption: it is the untitled dialog window at the dialog's right edge.
+        preview = h.wait_for(
+            lambda: [w["hwnd"] for w in prog.windows(visible_only=True)
+                     if w["text"] == "" and w["hwnd"] != wnd and w["class"] == v.DIALOG_CLASS
+                     and h.rect(w["hwnd"])["left"] == h.rect(dlg)["right"]],
+            timeout=30, what="the preview beside the dialog")[0]
         expect(h.text(dlg, ids["IDC_FMT_RESET_SELECTED"]) == "Reset Default", "the reset button's text")
         expect(not h.info(dlg, ids["IDC_FMT_RESET_ALL"])["enabled"], "All Clocks is disabled")
         h.click_in(dlg, ids["IDC_FMT_CUSTOM"], dx=6)

@@ -12,6 +12,7 @@
 #include "PlatformServices.h"
 #include "Settings.h"
 #include "TestApp.h"
+#include "ZoneTime.h"
 #include "TestSupport.h"
 
 namespace
@@ -599,16 +600,25 @@ TEST(ClockProfile, DamagedTimesTypesFontAndZoneKeepTheirDefaults)
     EXPECT_EQ(CLOCKTYPE_CLOCK, c.m_nClockType);
     EXPECT_EQ(TIMERSTATE_STOPPED, c.m_nTimerState);
 
+    // The largest size the font dialog offers.
+    HDC hScreen = ::GetDC(NULL);
+    const LONG nLargest = -::MulDiv(1638, ::GetDeviceCaps(hScreen, LOGPIXELSY), 72);
+    ::ReleaseDC(NULL, hScreen);
     struct
     {
         const char* pszWhat;
         LONG nHeight, nWidth, nEscapement;
         BOOL bReadable;
     } fonts[] = {
-        {"11 pixels", -11, 0, 0, TRUE},        {"30 points", 40, 0, 0, TRUE},
-        {"default height", 0, 0, 0, TRUE},     {"one pixel", -1, 0, 0, FALSE},
-        {"two pixels", 2, 0, 0, FALSE},        {"huge", 100000, 0, 0, FALSE},
-        {"negative width", -11, -5, 0, FALSE}, {"turned on its side", -11, 0, 900, FALSE},
+        {"11 pixels", -11, 0, 0, TRUE},
+        {"30 points", 40, 0, 0, TRUE},
+        {"default height", 0, 0, 0, TRUE},
+        {"one pixel, as a 1-point font", -1, 0, 0, TRUE},
+        {"two pixels", 2, 0, 0, TRUE},
+        {"1638 points", nLargest, 0, 0, TRUE},
+        {"huge", 100000, 0, 0, FALSE},
+        {"negative width", -11, -5, 0, FALSE},
+        {"turned on its side", -11, 0, 900, FALSE},
     };
     for (const auto& t : fonts)
     {
@@ -616,7 +626,7 @@ TEST(ClockProfile, DamagedTimesTypesFontAndZoneKeepTheirDefaults)
         lf.lfHeight = t.nHeight;
         lf.lfWidth = t.nWidth;
         lf.lfEscapement = lf.lfOrientation = t.nEscapement;
-        EXPECT_EQ(t.bReadable, IsReadableClockFont(lf)) << t.pszWhat;
+        EXPECT_EQ(t.bReadable, IsPlausibleClockFont(lf)) << t.pszWhat;
         ResetTestProfile();
         pApp->WriteProfileBinary(_T("DefClock"), _T("ClockFont"), (LPBYTE)&lf, sizeof(lf));
         CClock loaded, fresh;
@@ -626,19 +636,27 @@ TEST(ClockProfile, DamagedTimesTypesFontAndZoneKeepTheirDefaults)
 
     TIME_ZONE_INFORMATION tz = TestZone();
     EXPECT_TRUE(IsPlausibleZone(tz));
-    tz.Bias = 0x7FFFFFFF;
-    EXPECT_FALSE(IsPlausibleZone(tz));
+    // Every bias the zone editor can write is kept, and the zone arithmetic copes with it.
+    SYSTEMTIME stUtc = {2024, 7, 0, 1, 12, 0, 0, 0};
+    for (LONG nBias : {(LONG)0x7FFFFFFF, (LONG)-0x7FFFFFFF - 1, (LONG)100000})
+    {
+        tz = TestZone();
+        tz.Bias = tz.StandardBias = tz.DaylightBias = nBias;
+        EXPECT_TRUE(IsPlausibleZone(tz)) << nBias;
+        COleDateTime dt = GetZoneTime(tz, stUtc);
+        EXPECT_TRUE(dt.GetStatus() == COleDateTime::valid || dt.GetStatus() == COleDateTime::invalid)
+            << nBias;
+    }
     tz = TestZone();
     tz.DaylightDate.wMonth = 13;
     EXPECT_FALSE(IsPlausibleZone(tz));
-    tz = TestZone();
-    tz.Bias = 0x7FFFFFFF;
     ResetTestProfile();
     pApp->WriteProfileBinary(_T("DefClock"), _T("ClockTzone"), (LPBYTE)&tz, sizeof(tz));
     CClock z;
     z.m_tzi = TestZone();
+    z.m_tzi.Bias = 120;
     z.LoadDefaults();
-    EXPECT_EQ(60, z.m_tzi.Bias);
+    EXPECT_EQ(120, z.m_tzi.Bias) << "a zone with a rule in month 13 is damaged";
 }
 
 TEST(ClockArchive, ImplausibleStoredValuesAreRepaired)
@@ -647,9 +665,9 @@ TEST(ClockArchive, ImplausibleStoredValuesAreRepaired)
     // place of what no record can mean.
     const double kNaN = std::numeric_limits<double>::quiet_NaN();
     LOGFONTA lf = TestFont();
-    lf.lfHeight = 1;
+    lf.lfHeight = 0x7FFFFFFF;
     TIME_ZONE_INFORMATION tz = TestZone();
-    tz.StandardBias = -100000;
+    tz.StandardDate.wDayOfWeek = 9;
     ClockImage im;
     im.header(6);
     im.str("|MMM dd, yyyy").str("HH:mm:ss|MMM dd, yyyy|z");
@@ -669,7 +687,7 @@ TEST(ClockArchive, ImplausibleStoredValuesAreRepaired)
     EXPECT_EQ(TIMERSTATE_STOPPED, p->m_nTimerState);
     EXPECT_TRUE(IsPlausibleDate(p->m_dtTargetTime.m_dt));
     EXPECT_EQ(fresh.m_lfFont.lfHeight, p->m_lfFont.lfHeight);
-    EXPECT_EQ(fresh.m_tzi.StandardBias, p->m_tzi.StandardBias);
+    EXPECT_EQ(fresh.m_tzi.StandardDate.wDayOfWeek, p->m_tzi.StandardDate.wDayOfWeek);
     EXPECT_EQ(CString("Tea"), p->m_strTimerName);
     delete p;
 }

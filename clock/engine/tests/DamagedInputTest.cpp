@@ -235,7 +235,7 @@ TEST(DamagedInput, DefaultClockValuesGiveAClockThatCanCountAndBeRead)
         EXPECT_TRUE(c.m_nClockType >= CLOCKTYPE_CLOCK && c.m_nClockType <= CLOCKTYPE_EVENT) << nRound;
         EXPECT_TRUE(IsPlausibleTimerSpan(c.m_tsInterval.m_span)) << nRound;
         EXPECT_TRUE(IsPlausibleDate(c.m_dtTargetTime.m_dt)) << nRound;
-        EXPECT_TRUE(IsReadableClockFont(c.m_lfFont)) << nRound;
+        EXPECT_TRUE(IsPlausibleClockFont(c.m_lfFont)) << nRound;
         EXPECT_TRUE(IsPlausibleZone(c.m_tzi)) << nRound;
     }
 }

@@ -166,7 +166,7 @@ void CEventTimerDlg::OnKind()
 
 void CEventTimerDlg::OnBrowse()
 {
-    CFileDialog dlg(TRUE, _T("wav"), NULL, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+    CFileDialog dlg(TRUE, _T("wav"), NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                     _T("Sound files (*.wav,*.mid,*.rmi)|*.wav;*.mid;*.rmi||"), this);
     dlg.m_ofn.lpstrTitle = _T("Select Sound File");
     if (dlg.DoModal() == IDOK)
