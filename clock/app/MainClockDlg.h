@@ -243,8 +243,8 @@ public:
     void CreateReminder(int nMinutes);
     void PrepareReminder(CAlarmConfig& sheet, const CAlarms& scratch, int nMinutes,
                          const COleDateTime& dtNow) const;
-    // dtOpened: the moment the sheet opened, against which a past time is told (CopyToAlarm).
-    CAlarms* AddReminder(const CAlarmConfig& sheet, const COleDateTime& dtOpened);
+    // dtNow: the moment of OK, against which a past time is told (CopyToAlarm).
+    CAlarms* AddReminder(const CAlarmConfig& sheet, const COleDateTime& dtNow);
 
     // The periodic work of speech, time synchronisation and the diary, as the tick and the start-up
     // call it: the speaking clock's announcement when one is due, one synchronisation with the
@@ -310,7 +310,6 @@ public:
                                   COleDateTime& dtActivation, BOOL bAllowRemindLater);
     virtual BOOL SaveAlarms();
     virtual void ReportOutOfMemory();
-    virtual void ReportUnusableAlarms(const CString& strNames);
     virtual BOOL MayOpenNotification();
     // IAlarmSilencer, and the Silence Alarm command.
     virtual void StopAlarmSound();
