@@ -639,6 +639,15 @@ def remove_prefix(prefix):
         subprocess.run(["rm", "-rf", str(prefix)], check=True)
 
 
+def run_main(main):
+    """Runs a test's main(): a harness failure is printed and fails the test."""
+    try:
+        main()
+    except HarnessError as e:
+        print("FAILED: %s" % e)
+        sys.exit(1)
+
+
 def expect(condition, message):
     """Fails the test with a message (plain asserts vanish under python -O)."""
     if not condition:

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "demo", "tests"))
 import pathlib  # noqa: E402
 import tempfile  # noqa: E402
 
-from harness import Harness, HarnessError, expect, resource_ids  # noqa: E402
+from harness import Harness, run_main, expect, resource_ids  # noqa: E402
 from demo_log import DemoLog  # noqa: E402
 from menudrag_e2e import around, centre, drag  # noqa: E402
 
@@ -86,8 +86,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except HarnessError as e:
-        print("FAILED:", e)
-        sys.exit(1)
+    run_main(main)

@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
-from harness import Harness, HarnessError, expect, resource_ids  # noqa: E402
+from harness import Harness, run_main, expect, resource_ids  # noqa: E402
 from demo_log import DemoLog  # noqa: E402
 
 TITLE = "Tool bar demonstration"
@@ -112,8 +112,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except HarnessError as e:
-        print("FAILED:", e)
-        sys.exit(1)
+    run_main(main)

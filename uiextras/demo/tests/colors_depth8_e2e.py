@@ -10,7 +10,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from colors_e2e import DULL, Demo, check_dialog  # noqa: E402
-from harness import Harness, HarnessError, expect  # noqa: E402
+from harness import Harness, run_main, expect  # noqa: E402
 
 
 def main():
@@ -32,8 +32,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except HarnessError as e:
-        print("FAILED: %s" % e)
-        sys.exit(1)
+    run_main(main)

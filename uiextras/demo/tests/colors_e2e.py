@@ -15,7 +15,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "e2e"))
-from harness import Harness, HarnessError, expect, resource_ids  # noqa: E402
+from harness import Harness, HarnessError, run_main, expect, resource_ids  # noqa: E402
 from demo_log import DemoLog  # noqa: E402
 
 TITLE = "Colour demonstration"
@@ -284,8 +284,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except HarnessError as e:
-        print("FAILED: %s" % e)
-        sys.exit(1)
+    run_main(main)

@@ -13,7 +13,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "e2e"))
 sys.path.insert(0, HERE)
-from harness import Harness, HarnessError, expect, resource_ids  # noqa: E402
+from harness import Harness, run_main, expect, resource_ids  # noqa: E402
 
 import customize_e2e as cust  # noqa: E402
 
@@ -152,8 +152,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except HarnessError as e:
-        print("FAILED: %s" % e)
-        sys.exit(1)
+    run_main(main)

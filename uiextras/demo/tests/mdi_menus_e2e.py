@@ -14,7 +14,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mdi_e2e import TITLE, WM_MDIGETACTIVE, Log, child_handles, client_of, snapshot  # noqa: E402
-from harness import Harness, HarnessError, expect, resource_ids  # noqa: E402
+from harness import Harness, HarnessError, run_main, expect, resource_ids  # noqa: E402
 
 SHEET = "Customize"
 PSM_SETCURSEL = 0x0400 + 101
@@ -165,8 +165,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except HarnessError as e:
-        print("FAILED: %s" % e)
-        sys.exit(1)
+    run_main(main)
