@@ -1,8 +1,8 @@
 """Damaged stored values through the real program: alarms due all at once show all their notifications
 on top of one another and Exit waits for the open ones; alarms whose times are no dates, or whose shut-down kind is
 unknown, are taken without a word and never fire (nor end the session); a default countdown whose registry
-times are no times never ends; a long message shows; a damaged clock font falls back to a readable
-one; two hundred clocks keep the window's corner on the screen; a damaged server file is reported
+times are no times never ends; a long message shows; a clock font beyond any size the font dialog
+gives falls back to a readable one; two hundred clocks keep the window's corner on the screen; a damaged server file is reported
 with what it means for saving; a data file whose version word is not 1 is of an incorrect version
 and gives no clock. Sounds and the session end go to recording stand-ins."""
 
@@ -182,10 +182,11 @@ def long_message(h):
 
 
 def fallback_font(h):
-    """A "ClockFont" of one pixel: the clock is drawn in the default font, at a readable size."""
+    """A "ClockFont" 100,000 pixels high, beyond any the font dialog gives: the clock is drawn in the
+    default font, at a readable size."""
     v.clear_registry(h)
     logfont = bytearray(files.arial_logfont())
-    logfont[0:4] = struct.pack("<i", 1)
+    logfont[0:4] = struct.pack("<i", 100000)
     v.reg_set(h, REG_DEFCLOCK, "ClockFont", "REG_BINARY", bytes(logfont).hex())
     folder = v.program_folder(h, "reliable-font")
     prog = h.start(folder / "Velmora.exe", cwd=folder)

@@ -1,7 +1,7 @@
 """The user tools and mouse bindings that the customise demonstration keeps (ExtrasDemo /customize),
 damaged in the registry. The user's valid tools and binding come back and are written again; a tools
 list with one tool stored twice, a NULL, two tools of one id or an id outside the tools' range, and
-bindings with a view bound twice, an unknown view or an impossible command, are each refused whole:
+bindings with a view bound twice, command 0 or a count beyond the value, are each refused whole:
 the program runs and ends cleanly, has no tools (or no binding), writes back what an undamaged start
 writes for that value, and keeps the user's other value as it was."""
 
@@ -86,12 +86,19 @@ def main():
             expect(tools == no_tools, "%s: what an undamaged start writes goes back: %s" % (what, tools.hex()))
             expect(mouse == user_bindings, "%s: the binding is kept: %s" % (what, mouse.hex()))
 
+        # Bindings the manager can make and save, to a view not registered (yet) or to any command
+        # but 0, come back as they were.
+        for what, kept in (
+                ("a view the program has not", bindings((VIEW, new), (5, rename))),
+                ("command 0xFFFF", bindings((VIEW, 0xFFFF)))):
+            put("Mouse", kept)
+            shown, tools, mouse = run()
+            expect(mouse == kept, "%s: the binding is kept: %s" % (what, mouse.hex()))
+
         # Damaged bindings: none is taken; the tools stay.
         put("Tools", user_tools)
         for what, damaged in (
                 ("a view bound twice", bindings((VIEW, new), (VIEW, rename))),
-                ("a view the program has not", bindings((VIEW, new), (5, rename))),
-                ("command 0xFFFF", bindings((VIEW, 0xFFFF))),
                 ("command 0", bindings((VIEW, 0))),
                 ("a count beyond the value", struct.pack("<III", 0x10000000, VIEW, new))):
             put("Mouse", damaged)
