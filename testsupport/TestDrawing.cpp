@@ -110,3 +110,30 @@ Bytes BitmapFileOf(UINT nIDResource)
     memcpy(file.data() + sizeof(bfh), pDib, dwSize);
     return file;
 }
+
+Bytes BitmapFileOfColour(int cx, int cy, int nBits, COLORREF clr)
+{
+    const int nStride = (cx * nBits / 8 + 3) & ~3;
+    BITMAPINFOHEADER bih = {};
+    bih.biSize = sizeof(bih);
+    bih.biWidth = cx;
+    bih.biHeight = cy;
+    bih.biPlanes = 1;
+    bih.biBitCount = (WORD)nBits;
+    const DWORD dwOffBits = sizeof(BITMAPFILEHEADER) + sizeof(bih);
+    BITMAPFILEHEADER bfh = {0x4D42, dwOffBits + (DWORD)(nStride * cy), 0, 0, dwOffBits};
+    Bytes file(dwOffBits);
+    memcpy(file.data(), &bfh, sizeof(bfh));
+    memcpy(file.data() + sizeof(bfh), &bih, sizeof(bih));
+    Bytes row(nStride);
+    for (int x = 0; x < cx; x++)
+    {
+        BYTE* p = row.data() + x * nBits / 8;
+        p[0] = GetBValue(clr);
+        p[1] = GetGValue(clr);
+        p[2] = GetRValue(clr);
+    }
+    for (int y = 0; y < cy; y++)
+        file.insert(file.end(), row.begin(), row.end());
+    return file;
+}

@@ -54,5 +54,7 @@ void SetPixelOf(HBITMAP hBitmap, int x, int y, COLORREF clr);
 // The bytes of a bitmap file holding one of the module's bitmap resources as it stands (a header
 // without a colour table), for the tests that read images from a file.
 Bytes BitmapFileOf(UINT nIDResource);
+// A bottom-up bitmap file of cx x cy pixels of one colour, 24 or 32 bits per pixel, no colour table.
+Bytes BitmapFileOfColour(int cx, int cy, int nBits, COLORREF clr);
 
 #endif // VELMORA_TESTDRAWING_H

@@ -41,6 +41,33 @@ class DemoLog:
         h.idle(frame)
         return prog, frame
 
+    def bar_items(self, bar):
+        """A bar's buttons in the last "bars logged" block: [(command, (l, t, r, b), text shown)]."""
+        lines = self.lines()
+        ends = [i for i, l in enumerate(lines) if l == "bars logged"]
+        expect(ends, "the program logged no bars")
+        i = ends[-1] - 1
+        while i >= 0 and lines[i].startswith(("item ", "bar ")):
+            i -= 1
+        result = []
+        for l in lines[i + 1:ends[-1]]:
+            f = l.split()
+            if f[0] == "item" and f[1] == bar:
+                result.append((int(f[3]), tuple(int(v) for v in f[4:8]), int(f[8])))
+        return result
+
+    def keys_run(self, h, frame, keys, command):
+        """Whether pressing keys in the frame's client area runs the command once more."""
+        before = self.commands().count(command)
+        # Away first: a pointer already at the place would keep a synchronous move waiting.
+        r = h.rect(frame)
+        h.xdotool("mousemove", r["left"] + 10, r["bottom"] + 40)
+        h.click_in(frame, dx=200, dy=150)
+        h.idle(frame)
+        h.key(keys)
+        h.idle(frame)
+        return self.commands().count(command) > before
+
     def saved_on_close(self, h, prog, frame):
         """Closes the program's frame and waits for the program to end: the "state saved" records it
         wrote on the way out."""

@@ -9,6 +9,8 @@
 #include "ZoneRules.h"
 #include "ZoneTime.h"
 
+#include <vector>
+
 #ifdef VELMORA_TZ_FILE
 namespace
 {
@@ -25,13 +27,36 @@ LONG ShownOffset(const TIME_ZONE_INFORMATION& zone, const SYSTEMTIME& utc)
     COleDateTime at(utc.wYear, utc.wMonth, utc.wDay, utc.wHour, utc.wMinute, 0);
     return (LONG)((shown - at).GetTotalMinutes() + (shown >= at ? 0.5 : -0.5));
 }
-} // namespace
 
-TEST(ShippedZones, ChangesComeWhenTheDatabaseSays)
+// A zone of the shipped file and the offset its clock shows at a moment.
+struct Moment
+{
+    const char* zone;
+    SYSTEMTIME utc;
+    LONG offset;
+};
+
+void ExpectShownOffsets(const std::vector<Moment>& moments)
 {
     CObArray zones;
     CException* pError = NULL;
     ASSERT_EQ(zoneFileLoaded, LoadZoneFile(VELMORA_TZ_FILE, zones, &pError)) << VELMORA_TZ_FILE;
+    for (const Moment& m : moments)
+    {
+        int index = FindZoneByName(zones, m.zone);
+        EXPECT_GE(index, 0) << m.zone;
+        if (index < 0)
+            continue;
+        const TIME_ZONE_INFORMATION& zone = ((CTimeZoneInfo*)zones.GetAt(index))->m_tzi;
+        EXPECT_EQ(m.offset, ShownOffset(zone, m.utc)) << m.zone << " " << m.utc.wMonth << "/" << m.utc.wDay
+                                                      << " " << m.utc.wHour << ":" << m.utc.wMinute;
+    }
+    DeleteZones(zones);
+}
+} // namespace
+
+TEST(ShippedZones, ChangesComeWhenTheDatabaseSays)
+{
     struct Case
     {
         const char* zone;
@@ -47,19 +72,17 @@ TEST(ShippedZones, ChangesComeWhenTheDatabaseSays)
         {"(GMT+12:00) Auckland", Utc(2027, 4, 3, 14, 0), 780, 720},
         {"(GMT+10:30) Lord Howe", Utc(2027, 4, 3, 15, 0), 660, 630},
     };
+    std::vector<Moment> moments;
     for (const Case& c : cases)
     {
-        int index = FindZoneByName(zones, c.zone);
-        ASSERT_GE(index, 0) << c.zone;
-        const TIME_ZONE_INFORMATION& zone = ((CTimeZoneInfo*)zones.GetAt(index))->m_tzi;
         SYSTEMTIME minuteBefore = c.utc;
         minuteBefore.wMinute = (WORD)(c.utc.wMinute == 0 ? 59 : c.utc.wMinute - 1);
         if (c.utc.wMinute == 0)
             minuteBefore.wHour--;
-        EXPECT_EQ(c.before, ShownOffset(zone, minuteBefore)) << c.zone << " before " << c.utc.wMonth;
-        EXPECT_EQ(c.after, ShownOffset(zone, c.utc)) << c.zone << " at " << c.utc.wMonth;
+        moments.push_back({c.zone, minuteBefore, c.before});
+        moments.push_back({c.zone, c.utc, c.after});
     }
-    DeleteZones(zones);
+    ExpectShownOffsets(moments);
 }
 
 TEST(ShippedZones, ChangesOutsideTheirDayComeOnThatDay)
@@ -67,15 +90,7 @@ TEST(ShippedZones, ChangesOutsideTheirDayComeOnThatDay)
     // Where a change lies outside its day in standard local time, the zone changes on the day the
     // database names, late or early by as much as the change lies outside it, in the years in
     // which the day before or after the rule's weekday lies in another week of the month.
-    CObArray zones;
-    CException* pError = NULL;
-    ASSERT_EQ(zoneFileLoaded, LoadZoneFile(VELMORA_TZ_FILE, zones, &pError)) << VELMORA_TZ_FILE;
-    struct Case
-    {
-        const char* zone;
-        SYSTEMTIME utc;
-        LONG offset;
-    } cases[] = {
+    ExpectShownOffsets({
         // Midnight daylight time is 23:00 on Saturday: standard time from Sunday 00:00 on.
         {"(GMT+02:00) Beirut", Utc(2026, 10, 24, 21, 30), 180},
         {"(GMT+02:00) Beirut", Utc(2026, 10, 24, 22, 0), 120},
@@ -89,15 +104,6 @@ TEST(ShippedZones, ChangesOutsideTheirDayComeOnThatDay)
         {"(GMT+02:00) Jerusalem", Utc(2030, 3, 28, 21, 58), 120},
         {"(GMT+02:00) Jerusalem", Utc(2030, 3, 28, 21, 59), 180},
         {"(GMT+02:00) Jerusalem", Utc(2030, 3, 29, 12, 0), 180},
-    };
-    for (const Case& c : cases)
-    {
-        int index = FindZoneByName(zones, c.zone);
-        ASSERT_GE(index, 0) << c.zone;
-        const TIME_ZONE_INFORMATION& zone = ((CTimeZoneInfo*)zones.GetAt(index))->m_tzi;
-        EXPECT_EQ(c.offset, ShownOffset(zone, c.utc)) << c.zone << " " << c.utc.wMonth << "/" << c.utc.wDay
-                                                      << " " << c.utc.wHour << ":" << c.utc.wMinute;
-    }
-    DeleteZones(zones);
+    });
 }
 #endif

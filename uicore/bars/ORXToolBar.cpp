@@ -664,20 +664,28 @@ BOOL CORXToolBar::RemoveButton(int iIndex)
     return TRUE;
 }
 
-void CORXToolBar::RemoveAllButtons()
+void CORXToolBar::DetachAllButtons(CObList& lstButtons)
 {
     m_iButtonCapture = -1;
     m_iHighlighted = -1;
     m_iHot = -1;
     m_iSelected = -1;
     while (!m_Buttons.IsEmpty())
+        lstButtons.AddTail(m_Buttons.RemoveHead());
+    m_pCustomizeBtn = NULL;
+    m_AcellKeys.RemoveAll();
+}
+
+void CORXToolBar::RemoveAllButtons()
+{
+    CObList lstButtons;
+    DetachAllButtons(lstButtons);
+    while (!lstButtons.IsEmpty())
     {
-        CORXToolbarButton* pButton = (CORXToolbarButton*)m_Buttons.RemoveHead();
+        CORXToolbarButton* pButton = (CORXToolbarButton*)lstButtons.RemoveHead();
         pButton->OnCancelMode();
         delete pButton;
     }
-    m_pCustomizeBtn = NULL;
-    m_AcellKeys.RemoveAll();
 }
 
 CORXToolbarButton* CORXToolBar::GetDroppedDownMenu(int* pIndex) const

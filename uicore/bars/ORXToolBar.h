@@ -346,6 +346,9 @@ protected:
     // The selected button for a customise command, or NULL.
     CORXToolbarButton* GetCustomizeSelection() const;
     void AfterCustomizeCommand();
+    // Moves every button, in order, into lstButtons and leaves the bar without buttons, indexes,
+    // chevron or access keys; what becomes of the buttons is the caller's.
+    void DetachAllButtons(CObList& lstButtons);
     BOOL GiveButtonText(CORXToolbarButton* pButton);
     BOOL GiveButtonImage(CORXToolbarButton* pButton, BOOL bText);
     // The Button Appearance dialog for a button of this bar, with the bar's menu-mode answer for

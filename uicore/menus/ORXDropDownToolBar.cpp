@@ -216,20 +216,16 @@ void CORXDropDownToolBar::CopyFromSource(CORXDropDownToolBar& source)
 
 void CORXDropDownToolBar::ReleaseSourceButtons(CORXDropDownToolBar* pSource)
 {
-    m_iButtonCapture = -1;
-    m_iHighlighted = -1;
-    m_iHot = -1;
-    m_iSelected = -1;
-    while (!m_Buttons.IsEmpty())
+    CObList lstButtons;
+    DetachAllButtons(lstButtons);
+    while (!lstButtons.IsEmpty())
     {
-        CORXToolbarButton* pButton = (CORXToolbarButton*)m_Buttons.RemoveHead();
+        CORXToolbarButton* pButton = (CORXToolbarButton*)lstButtons.RemoveHead();
         // The pressed look is the palette's; the source bar has the button back.
         pButton->m_nStyle &= ~TBBS_PRESSED;
         if (pSource != NULL)
             pButton->OnChangeParentWnd(pSource);
     }
-    m_pCustomizeBtn = NULL;
-    m_AcellKeys.RemoveAll();
     m_bShowsSourceButtons = FALSE;
 }
 

@@ -21,18 +21,7 @@ TITLE = "Tool bar demonstration"
 
 def second_bar(log):
     """The customise bar's buttons as last logged: [(command, (l, t, r, b), text shown)]."""
-    lines = log.lines()
-    ends = [i for i, l in enumerate(lines) if l == "bars logged"]
-    expect(ends, "the program logged no bars")
-    i = ends[-1] - 1
-    while i >= 0 and lines[i].startswith(("item ", "bar ")):
-        i -= 1
-    result = []
-    for l in lines[i + 1:ends[-1]]:
-        f = l.split()
-        if f[0] == "item" and f[1] == "second":
-            result.append((int(f[3]), tuple(int(v) for v in f[4:8]), int(f[8])))
-    return result
+    return log.bar_items("second")
 
 
 def menus_opened(log):

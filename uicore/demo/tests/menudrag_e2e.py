@@ -23,17 +23,7 @@ def centre(rect):
 
 def second_bar_button(log, cmd):
     """The rectangle of the command's button on the second bar as last logged, None when absent."""
-    lines = log.lines()
-    ends = [i for i, l in enumerate(lines) if l == "bars logged"]
-    expect(ends, "the program logged no bars")
-    i = ends[-1] - 1
-    while i >= 0 and lines[i].startswith(("item ", "bar ")):
-        i -= 1
-    for l in lines[i + 1:ends[-1]]:
-        f = l.split()
-        if f[0] == "item" and f[1] == "second" and int(f[3]) == cmd:
-            return tuple(int(v) for v in f[4:8])
-    return None
+    return next((rect for c, rect, _ in log.bar_items("second") if c == cmd), None)
 
 
 def drag(h, frame, start, end, via=(), ctrl=False):

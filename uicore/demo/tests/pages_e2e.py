@@ -81,15 +81,7 @@ def main():
             return log.starting("sheet closed ")[-1]
 
         def fired(log, frame, keys):
-            before = log.commands().count(last)
-            # Away first: a pointer already at the place would keep a synchronous move waiting.
-            r = h.rect(frame)
-            h.xdotool("mousemove", r["left"] + 10, r["bottom"] + 40)
-            h.click_in(frame, dx=200, dy=150)
-            h.idle(frame)
-            h.key(keys)
-            h.idle(frame)
-            return log.commands().count(last) > before
+            return log.keys_run(h, frame, keys, last)
 
         # First start: the key does nothing yet.
         prog, frame, log = start("first")

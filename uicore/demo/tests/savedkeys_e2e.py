@@ -58,14 +58,7 @@ def main():
             return value(export_key(h, KEY, work), TABLE, "Accelerators", "hex")
 
         def fires_last(log, frame, keys):
-            before = log.commands().count(last)
-            r = h.rect(frame)
-            h.xdotool("mousemove", r["left"] + 10, r["bottom"] + 40)
-            h.click_in(frame, dx=200, dy=150)
-            h.idle(frame)
-            h.key(keys)
-            h.idle(frame)
-            return log.commands().count(last) > before
+            return log.keys_run(h, frame, keys, last)
 
         # A first start writes the resource's table: the key path is the program's own.
         prog, frame, log = start()

@@ -176,24 +176,8 @@ TEST(ImageList, ATrueColourUserWellIsSavedWithItsOwnPixels)
         GTEST_SKIP() << "the system colours are the classic ones";
 
     // A 32-bit file of one 16 x 15 image in that colour.
-    const int cx = 16, cy = 15;
-    BITMAPFILEHEADER bfh = {};
-    BITMAPINFOHEADER bih = {};
-    bih.biSize = sizeof(bih);
-    bih.biWidth = cx;
-    bih.biHeight = cy;
-    bih.biPlanes = 1;
-    bih.biBitCount = 32;
-    bfh.bfType = 0x4D42;
-    bfh.bfOffBits = sizeof(bfh) + sizeof(bih);
-    bfh.bfSize = bfh.bfOffBits + cx * cy * 4;
-    Bytes bytes((const BYTE*)&bfh, (const BYTE*)&bfh + sizeof(bfh));
-    bytes.insert(bytes.end(), (const BYTE*)&bih, (const BYTE*)&bih + sizeof(bih));
-    for (int i = 0; i < cx * cy; i++)
-    {
-        const BYTE pixel[4] = {GetBValue(clrPixel), GetGValue(clrPixel), GetRValue(clrPixel), 0};
-        bytes.insert(bytes.end(), pixel, pixel + 4);
-    }
+    const Bytes bytes = BitmapFileOfColour(16, 15, 32, clrPixel);
+    const DWORD dwOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     CTestFolder folder;
     folder.Write(_T("true.bmp"), bytes);
     CORXToolbarImageList user;
@@ -201,8 +185,8 @@ TEST(ImageList, ATrueColourUserWellIsSavedWithItsOwnPixels)
     ASSERT_EQ(32, user.GetBitsPerPixel());
     ASSERT_TRUE(user.Save(folder.File(_T("saved.bmp"))));
     Bytes saved = folder.Read(_T("saved.bmp"));
-    ASSERT_GE(saved.size(), (size_t)bfh.bfOffBits + 4);
-    const BYTE* p = saved.data() + bfh.bfOffBits;
+    ASSERT_GE(saved.size(), (size_t)dwOffBits + 4);
+    const BYTE* p = saved.data() + dwOffBits;
     EXPECT_EQ(clrPixel, RGB(p[2], p[1], p[0]));
 }
 
