@@ -347,14 +347,13 @@ BOOL CAlarmEngine::OpenWaiting()
         m_waiting.erase(m_waiting.begin());
         // Its actions ran when it was due; the time its notification waited makes it no later.
         BOOL bRemindedLater = FALSE;
-        BOOL bNotified = FALSE;
         if (!IsDiscarded(notice.pAlarm))
         {
             notice.pAlarm->m_nState = ALARMSTATE_PROCESSING;
             bRemindedLater = Notify(notice.pAlarm, FALSE);
-            bOpened = bNotified = TRUE;
+            bOpened = TRUE;
         }
-        Finish(notice.pAlarm, notice.dtNow, FALSE, notice.nSavedState, bNotified, bRemindedLater);
+        Finish(notice.pAlarm, notice.dtNow, FALSE, notice.nSavedState, notice.dtStarted, bRemindedLater);
     }
     return bOpened;
 }
@@ -365,7 +364,7 @@ void CAlarmEngine::FireAlarm(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bR
     FireOne(pAlarm, dtNow, bRunNow, bLate, FALSE);
 }
 
-void CAlarmEngine::FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate, BOOL bQueue)
+void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BOOL bLate, BOOL bQueue)
 {
     // A due alarm fires once at a time; a test run (Run Now) may run inside its own firing.
     if (pAlarm == NULL || (IsFiring(pAlarm) && !bRunNow))
@@ -374,9 +373,9 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRun
     LONG nSavedState = pAlarm->m_nState;
     pAlarm->m_nState = ALARMSTATE_PROCESSING;
     m_firing.push_back(pAlarm);
+    const COleDateTime dtStarted = GetLocalNow();
 
     BOOL bRemindedLater = FALSE;
-    BOOL bNotified = FALSE;
     IAlarmActions* pActions = m_pActions;
     if (!bLate && pActions != NULL)
     {
@@ -400,7 +399,7 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRun
         {
             if (bQueue)
             {
-                CWaitingNotice notice = {pAlarm, dtNow, nSavedState};
+                CWaitingNotice notice = {pAlarm, dtNow, nSavedState, dtStarted};
                 m_waiting.push_back(notice);
                 // Its other actions ran: saved as firing, they do not run again at the next start
                 // of a program closed before its notification opens. One whose notification is
@@ -412,10 +411,9 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRun
                 return;
             }
             bRemindedLater = Notify(pAlarm, bRunNow);
-            bNotified = TRUE;
         }
     }
-    Finish(pAlarm, dtNow, bRunNow, nSavedState, bNotified, bRemindedLater);
+    Finish(pAlarm, dtNow, bRunNow, nSavedState, dtStarted, bRemindedLater);
 }
 
 BOOL CAlarmEngine::Notify(CAlarms* pAlarm, BOOL bRunNow)
@@ -432,7 +430,7 @@ BOOL CAlarmEngine::Notify(CAlarms* pAlarm, BOOL bRunNow)
 }
 
 void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, LONG nSavedState,
-                          BOOL bNotified, BOOL bRemindedLater)
+                          const COleDateTime& dtStarted, BOOL bRemindedLater)
 {
     m_firing.erase(std::find(m_firing.begin(), m_firing.end(), pAlarm));
     // It moved on, stopped or is to be swept away; the order is made again at the next check.
@@ -456,15 +454,18 @@ void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunN
     }
     if (bRunNow)
         pAlarm->m_nState = nSavedState;
-    else if (bNotified)
-    {
-        // Its notification may have stood open past several of its times: the next one is the
-        // first after the moment it closed, not after the second it fired, which has passed.
-        COleDateTime dtClosed = GetLocalNow();
-        Reschedule(pAlarm, dtClosed.GetStatus() == COleDateTime::valid ? dtClosed : dtNow);
-    }
     else
-        Reschedule(pAlarm, dtNow);
+    {
+        // Its notification, or a box one of its actions showed, may have stood open past several
+        // of its times: the next one is the first after the moment they closed, not after the
+        // second it fired, which has passed.
+        COleDateTime dtFrom = dtNow;
+        const COleDateTime dtDone = GetLocalNow();
+        if (dtStarted.GetStatus() == COleDateTime::valid && dtDone.GetStatus() == COleDateTime::valid &&
+            dtDone > dtStarted)
+            dtFrom += dtDone - dtStarted;
+        Reschedule(pAlarm, dtFrom.GetStatus() == COleDateTime::valid ? dtFrom : dtNow);
+    }
     SetDirty();
 }
 

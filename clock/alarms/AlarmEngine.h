@@ -130,6 +130,7 @@ protected:
         CAlarms* pAlarm;
         COleDateTime dtNow;
         LONG nSavedState;
+        COleDateTime dtStarted;
     };
 
     std::vector<CAlarms*> m_firing;        // alarms firing, those whose notification waits too
@@ -149,13 +150,15 @@ protected:
 
     void Discard(CAlarms* pAlarm);
     void Reschedule(CAlarms* pAlarm, const COleDateTime& dtNow);
-    // bQueue: the notification joins the waiting ones instead of opening here.
-    void FireOne(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate, BOOL bQueue);
+    // bQueue: the notification joins the waiting ones instead of opening here. dtNow is taken as
+    // it stands: the caller's clock goes on while the actions run.
+    void FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BOOL bLate, BOOL bQueue);
     // Shows the notification; TRUE when Remind Later gave the alarm a new activation.
     BOOL Notify(CAlarms* pAlarm, BOOL bRunNow);
-    // bNotified: its notification was shown, and a repeating alarm steps past the time it closed.
-    void Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, LONG nSavedState, BOOL bNotified,
-                BOOL bRemindedLater);
+    // dtStarted: the clock when it began to fire; a repeating alarm steps past dtNow and the time
+    // its actions and notification have taken since.
+    void Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, LONG nSavedState,
+                const COleDateTime& dtStarted, BOOL bRemindedLater);
     // Opens the waiting notifications in turn while fewer than the most are open; TRUE when any
     // was opened.
     BOOL OpenWaiting();

@@ -24,6 +24,8 @@ public:
     std::vector<std::string> log;
     // Runs while the notification is "open", as the modal loop's nested ticks would.
     std::function<void(COleDateTime&)> onNotify;
+    // Runs while a sound's own box stands open (a file that cannot be played).
+    std::function<void()> onSound;
     BOOL bSaveFails = FALSE;
     BOOL bMayOpen = TRUE;
     int nSaves = 0;
@@ -34,7 +36,12 @@ public:
     {
         log.push_back(pClock == nullptr ? s : s + " @" + std::string((LPCSTR)pClock->Format("%H:%M")));
     }
-    void PlayAlarmSound(const CString& s) override { Log("sound " + std::string((LPCSTR)s)); }
+    void PlayAlarmSound(const CString& s) override
+    {
+        Log("sound " + std::string((LPCSTR)s));
+        if (onSound)
+            onSound();
+    }
     void PlayCdTrack(int n) override { log.push_back("cd " + std::to_string(n)); }
     void RunProgram(const CString& s, BOOL bMin) override
     {
@@ -587,39 +594,48 @@ struct CSettableClock : ITimeSource
 };
 } // namespace
 
-TEST(AlarmEngine, ARepeatingAlarmWhoseNotificationStoodOpenPastItsTimesRingsAtTheNextOne)
+TEST(AlarmEngine, ARepeatingAlarmHeldOpenPastItsTimesRingsAtTheNextOne)
 {
-    // Every minute from 09:00; the first notification stands open 140 seconds while the ticks go
-    // on. Once it is closed the alarm rings at the first of its times after that moment, 09:03,
-    // with overdue alarms off (only that exact second fires it) and on (nothing rings twice).
-    for (BOOL bRunOverdue : {FALSE, TRUE})
-    {
-        CFixture f;
-        CAlarmCheckOptions o;
-        o.bRunOverdue = bRunOverdue;
-        f.engine.SetOptions(o);
-        CSettableClock clock(At(9, 0));
-        f.rec.pClock = &clock.dt;
-        CAlarms* p = f.Armed("each minute", At(9, 0));
-        p->m_bDisplayMessage = TRUE;
-        p->m_bRepeat = TRUE;
-        p->SetRepeatInterval(0, 0, 1, 0);
-        int nShown = 0;
-        f.rec.onNotify = [&](COleDateTime&) {
-            if (nShown++ > 0)
-                return;
-            for (int i = 0; i < 140; i++)
-            {
-                clock.dt += COleDateTimeSpan(0, 0, 0, 1);
+    // Every minute from 09:00; the first ring is held 140 seconds, by its notification or by a box
+    // its sound showed, while the ticks go on. Once it closes the alarm rings at the first of its
+    // times after that moment, 09:03, with overdue alarms off (only that exact second fires it)
+    // and on (nothing rings twice).
+    for (BOOL bNotification : {TRUE, FALSE})
+        for (BOOL bRunOverdue : {FALSE, TRUE})
+        {
+            CFixture f;
+            CAlarmCheckOptions o;
+            o.bRunOverdue = bRunOverdue;
+            f.engine.SetOptions(o);
+            CSettableClock clock(At(9, 0));
+            f.rec.pClock = &clock.dt;
+            CAlarms* p = f.Armed("each minute", At(9, 0));
+            p->m_bDisplayMessage = bNotification;
+            p->m_bPlaySound = !bNotification;
+            p->m_strSoundFile = "bell";
+            p->m_bRepeat = TRUE;
+            p->SetRepeatInterval(0, 0, 1, 0);
+            int nShown = 0;
+            auto hold = [&]() {
+                if (nShown++ > 0)
+                    return;
+                for (int i = 0; i < 140; i++)
+                {
+                    clock.dt += COleDateTimeSpan(0, 0, 0, 1);
+                    f.engine.CheckAlarms(clock.dt);
+                }
+            };
+            if (bNotification)
+                f.rec.onNotify = [&](COleDateTime&) { hold(); };
+            else
+                f.rec.onSound = hold;
+            for (; clock.dt < At(9, 5); clock.dt += COleDateTimeSpan(0, 0, 0, 1))
                 f.engine.CheckAlarms(clock.dt);
-            }
-        };
-        for (; clock.dt < At(9, 5); clock.dt += COleDateTimeSpan(0, 0, 0, 1))
-            f.engine.CheckAlarms(clock.dt);
-        EXPECT_EQ("notify each minute @09:00; notify each minute @09:03; notify each minute @09:04",
-                  Joined(f.rec.log))
-            << bRunOverdue;
-        EXPECT_EQ(CAlarmEngine::ToSeconds(At(9, 5)), CAlarmEngine::ToSeconds(p->m_dtActivation))
-            << bRunOverdue;
-    }
+            const char* pszRing = bNotification ? "notify each minute" : "sound bell";
+            EXPECT_EQ(std::string(pszRing) + " @09:00; " + pszRing + " @09:03; " + pszRing + " @09:04",
+                      Joined(f.rec.log))
+                << bNotification << bRunOverdue;
+            EXPECT_EQ(CAlarmEngine::ToSeconds(At(9, 5)), CAlarmEngine::ToSeconds(p->m_dtActivation))
+                << bNotification << bRunOverdue;
+        }
 }
