@@ -11,12 +11,13 @@ import re
 import sys
 
 LAYERS = ["core", "gdi", "windows", "ole", "controls", "dialogs", "frames"]
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# Quoted and angle-bracket forms alike: the include folders find both.
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 
 
 def includes(path):
     with open(path, encoding="utf-8", errors="replace") as f:
-        return INCLUDE.findall(f.read())
+        return [quoted or angled for quoted, angled in INCLUDE.findall(f.read())]
 
 
 def files(root, layer):

@@ -8,14 +8,16 @@ windows), so a quoted include that names a folder ("windows/AfxWnd.h", "ui/Alarm
 be found through an include folder the wall never meant for it; one that climbs out ("../bars/X.h")
 or names an absolute path is found beside the including file. Headers are therefore named alone;
 the one exception is the resource scripts and their ids, which each program and library names by
-its own folder below resources/ ("uicore/uicore_res.h").
+its own folder below resources/ ("uicore/uicore_res.h"). An angle-bracket include goes through the
+same include folders: one that names a folder is a fault where the tree holds a file by that path
+(<windows/AfxWnd.h>), and left to the system and the installed libraries otherwise (<sys/stat.h>).
 """
 import os
 import re
 import sys
 
 FOLDERS = ["afx", "datetime", "xml", "uicore", "uiextras", "clock", "tzeditor", "testsupport", "tools", "bench"]
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 
 
 def sources(root):
@@ -27,22 +29,41 @@ def sources(root):
                     yield os.path.join(folder, name)
 
 
-def faults_of(root, path):
+def tree_names(root):
+    """Every path below the tree's folders by which an include naming a folder could find a file."""
+    names = set()
+    for path in sources(root):
+        parts = os.path.relpath(path, root).split(os.sep)
+        for i in range(1, len(parts) - 1):
+            names.add("/".join(parts[i:]))
+    return names
+
+
+def faults_of(root, path, names=None):
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
     resources = os.path.join(root, "resources")
-    for inc in INCLUDE.findall(text):
+    for quoted, angled in INCLUDE.findall(text):
+        inc = quoted or angled
         parts = re.split(r"[\\/]", inc)
         if os.path.isabs(inc) or ".." in parts or inc.startswith(("/", "\\")):
             yield inc
-        elif len(parts) > 1 and not os.path.isfile(os.path.join(resources, *parts)):
+        elif len(parts) < 2 or os.path.isfile(os.path.join(resources, *parts)):
+            continue
+        elif quoted:
             yield inc
+        else:
+            if names is None:
+                names = tree_names(root)
+            if "/".join(parts) in names:
+                yield inc
 
 
 def main(root):
     faults = []
+    names = tree_names(root)
     for path in sources(root):
-        for inc in faults_of(root, path):
+        for inc in faults_of(root, path, names):
             faults.append('%s includes "%s" by a path, past the include folders'
                           % (os.path.relpath(path, root), inc))
     for fault in faults:
