@@ -1,9 +1,11 @@
-# velmora_gtest(NAME SOURCES sources... LIBS libs...)
+# velmora_gtest(NAME SOURCES sources... LIBS libs... [SERIAL filter])
 # A GoogleTest program built for Windows and run by ctest through Wine. Tests are listed when
-# ctest runs (PRE_TEST), so building never needs Wine.
+# ctest runs (PRE_TEST), so building never needs Wine. The tests that SERIAL names (a GoogleTest
+# filter) run alone: they read back what the shared display shows, which any other test's window
+# may cover.
 include(GoogleTest)
 function(velmora_gtest name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "SERIAL" "SOURCES;LIBS" ${ARGN})
     if(T_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "velmora_gtest(${name}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
     endif()
@@ -11,8 +13,16 @@ function(velmora_gtest name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} gtest gtest_main)
     target_compile_definitions(${name} PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         VELMORA_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}" VELMORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES TIMEOUT 300)
+    if(T_SERIAL)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-${T_SERIAL}"
+            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES TIMEOUT 300)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "${T_SERIAL}"
+            TEST_LIST ${name}_SERIAL_TESTS
+            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES TIMEOUT 300)
+    endif()
 endfunction()
 
 # velmora_e2e(NAME SCRIPT [DEPENDS targets...]): an end-to-end test, a Python script that drives

@@ -700,10 +700,18 @@ struct MenuShadow : ::testing::Test
         CRect rectGround;
         pFrame->GetClientRect(rectGround);
         pFrame->ClientToScreen(rectGround);
-        for (int nTry = 0; nTry < 500 && !ScreenShowsGround(rectGround.TopLeft() + CSize(20, 20)); nTry++)
+        // The screen may lag far behind the window on a loaded machine: up to a minute.
+        bool bGround = false;
+        for (int nTry = 0;
+             nTry < 6000 && !(bGround = ScreenShowsGround(rectGround.TopLeft() + CSize(20, 20))); nTry++)
         {
             PumpPending();
             ::Sleep(10);
+        }
+        if (!bGround)
+        {
+            ADD_FAILURE() << "the screen never showed the frame's ground where the menu opens";
+            return NULL;
         }
         HMENU hMenu = ::CreatePopupMenu();
         ::AppendMenuA(hMenu, MF_STRING, 0xE130, "&First");
