@@ -81,7 +81,3 @@ BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const
 }
 
 void CObject::Serialize(CArchive&) {}
-
-void CObject::AssertValid() const {}
-
-void CObject::Dump(CDumpContext&) const {}

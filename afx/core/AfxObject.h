@@ -8,7 +8,6 @@
 
 class CObject;
 class CArchive;
-class CDumpContext;
 
 // A class's name, size, schema and factory, linked to its base. Classes declared with the
 // DYNAMIC/DYNCREATE/SERIAL macros are also entered into a process-wide list so that loading an
@@ -69,8 +68,6 @@ public:
 
     // Overridables
     virtual void Serialize(CArchive& ar);
-    virtual void AssertValid() const;
-    virtual void Dump(CDumpContext& dc) const;
 
     // Implementation
     static CRuntimeClass classCObject;
