@@ -586,16 +586,10 @@ void CORXSizingControlBar::LoadState(LPCTSTR lpszProfileName)
     if (m_nRollState != 0 && IsFloating() && pMiniFrame != NULL)
         pMiniFrame->SetRollState(m_nRollState);
 
-    // The tab stored may be one the bar no longer has: the tab window then keeps its own.
-    CWnd* pTabWnd = GetTabWnd();
-    CORXActiveTabLink* pTabs = dynamic_cast<CORXActiveTabLink*>(pTabWnd);
-    const CORXTabWndInfo* pInfo = dynamic_cast<const CORXTabWndInfo*>(pTabWnd);
-    if (m_bHasTabs && pTabs != NULL && pInfo != NULL)
-    {
-        const int iTab = (int)pApp->GetProfileInt(strSection, _T("ActiveTab"), 0);
-        if (iTab >= 0 && iTab < pInfo->GetTabsNum())
-            pTabs->SetActiveTab(iTab);
-    }
+    // The tab stored may be one the bar no longer has: the tab window refuses it and keeps its own.
+    CORXActiveTabLink* pTabs = dynamic_cast<CORXActiveTabLink*>(GetTabWnd());
+    if (m_bHasTabs && pTabs != NULL)
+        pTabs->SetActiveTab((int)pApp->GetProfileInt(strSection, _T("ActiveTab"), 0));
 }
 
 // Operations

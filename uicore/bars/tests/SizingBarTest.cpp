@@ -112,6 +112,8 @@ public:
     BOOL SetActiveTab(int iTab) override
     {
         m_nChosen++;
+        if (iTab < 0 || iTab >= m_nTabs)
+            return FALSE;
         m_iActive = iTab;
         return TRUE;
     }
@@ -158,7 +160,8 @@ TEST_F(SizingBarTest, AStoredRollStateOrTabThatMeansNothingLeavesTheBarsOwn)
         pBar->LoadState(kProfile);
         EXPECT_EQ(1, tabs.GetActiveTab()) << iStored;
     }
-    EXPECT_EQ(0, tabs.m_nChosen);
+    // Each is the tab window's own to refuse.
+    EXPECT_EQ(3, tabs.m_nChosen);
     App().WriteProfileInt(kSection, _T("ActiveTab"), 2);
     pBar->LoadState(kProfile);
     EXPECT_EQ(2, tabs.GetActiveTab());
