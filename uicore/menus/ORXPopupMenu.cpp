@@ -1325,8 +1325,7 @@ void CORXPopupMenu::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         CORXToolbarMenuButton* pHot = DYNAMIC_DOWNCAST(
             CORXToolbarMenuButton, ItemBar()->GetButton(ItemBar()->GetHighlightedButtonIndex()));
         BOOL bDone = FALSE;
-        if (pHot != NULL && !(pHot->m_nStyle & TBBS_DISABLED) &&
-            (pHot->m_nID == 0 || pHot->m_nID == (UINT)-1 || pHot->IsEmptyMenuAllowed()))
+        if (pHot != NULL && (pHot->m_nID == 0 || pHot->m_nID == (UINT)-1 || pHot->IsEmptyMenuAllowed()))
         {
             int iHot = ItemBar()->GetHighlightedButtonIndex();
             if (!pHot->IsDroppedDown())
