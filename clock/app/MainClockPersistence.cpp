@@ -27,15 +27,9 @@ void CMainClockDlg::ApplyPlacement()
         CenterWindow(GetDesktopWindow());
         return;
     }
-    // A stored placement gives the window its place only: its size is always that of its clocks
-    // (SizeToClocks), or a placement saved from a window without clocks would shrink every later
-    // start. Already moved inside the desktop and hidden by the settings: the window shows itself
-    // later.
+    // Already moved inside the desktop and hidden by the settings: the window shows itself later,
+    // sized to its clocks by its first paint.
     WINDOWPLACEMENT wp = m_settings.m_wndPlacement;
-    CRect rcWindow;
-    GetWindowRect(&rcWindow);
-    wp.rcNormalPosition.right = wp.rcNormalPosition.left + rcWindow.Width();
-    wp.rcNormalPosition.bottom = wp.rcNormalPosition.top + rcWindow.Height();
     SetWindowPlacement(&wp);
 }
 

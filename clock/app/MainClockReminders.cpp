@@ -112,8 +112,7 @@ CAlarms* CMainClockDlg::AddReminder(const CAlarmConfig& sheet, const COleDateTim
 void CMainClockDlg::CreateReminder(int nMinutes)
 {
     // Each reminder command shows a sheet of its own, also over one still open: each adds its own
-    // reminder. Auto-hide stays suspended while any of them is open.
-    BOOL bWasSuspended = m_autoHide.m_bSuspended;
+    // reminder.
     SuspendAutoHide(TRUE);
     CAlarms scratch;
     CClockSoundTester tester(this, m_sound);
@@ -124,5 +123,5 @@ void CMainClockDlg::CreateReminder(int nMinutes)
     // A time that passed while the sheet stood open is past when it is accepted.
     if (sheet.DoModal() == IDOK)
         AddReminder(sheet, GetLocalNow());
-    SuspendAutoHide(bWasSuspended);
+    SuspendAutoHide(FALSE);
 }
