@@ -4,8 +4,16 @@ framework's demonstration and the extras' write it alike; each test derives its 
 records only it looks at."""
 
 import pathlib
+import tempfile
 
 from harness import expect
+
+
+def fresh_work(h, key, prefix):
+    """A new folder for one test's logs and exports; the program's saved state under key is deleted
+    first, so that the test starts from nothing saved."""
+    h.run("reg", "delete", key, "/f", timeout=60)
+    return pathlib.Path(tempfile.mkdtemp(prefix=prefix))
 
 
 class DemoLog:

@@ -6,13 +6,11 @@ click on its floating frame's caption docks it back along the top. The program i
 started again and the bars' window rectangles are the same. Screenshots of each step."""
 
 import os
-import pathlib
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, run_main, expect  # noqa: E402
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 
 TITLE = "Tool bar demonstration"
 KEY = r"HKEY_CURRENT_USER\Software\Quendra Labs\ToolBarDemo\DemoState"
@@ -36,8 +34,7 @@ class Log(DemoLog):
 
 def main():
     with Harness() as h:
-        work = pathlib.Path(tempfile.mkdtemp(prefix="dock-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "dock-e2e-")
 
         def start(name):
             log = Log(work / (name + ".log"))

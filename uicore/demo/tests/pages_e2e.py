@@ -9,13 +9,11 @@ there is the menus' animation once the sheet has closed, and after a restart. Sc
 build tree."""
 
 import os
-import pathlib
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, expect, resource_ids  # noqa: E402
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 
 TITLE = "Tool bar demonstration"
 SHEET = "Customize"
@@ -42,8 +40,7 @@ def main():
         ids = resource_ids(h.source / "uicore" / "demo" / "DemoIds.h")
         last = ids["ID_DEMO_MENU_LAST"]
         change_bar = ids["ID_DEMO_CHANGEBAR"]
-        work = pathlib.Path(tempfile.mkdtemp(prefix="pages-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "pages-e2e-")
 
         def start(name):
             log = Log(work / (name + ".log"))

@@ -5,14 +5,12 @@ show the same order and sizes in the log and in the windows' geometry, and the s
 the same. Screenshots are left in the build tree."""
 
 import os
-import pathlib
 import struct
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, run_main, expect, resource_ids  # noqa: E402
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 from reg_export import export_key, value  # noqa: E402
 
 TITLE = "Tool bar demonstration"
@@ -44,8 +42,7 @@ def main():
         ids = resource_ids(h.source / "uicore" / "demo" / "DemoReBar.h")
         rebar_id = ids["IDW_DEMO_REBAR"]
         clock, zone, fixed = ids["IDW_DEMO_BAND_CLOCK"], ids["IDW_DEMO_BAND_ZONE"], ids["IDW_DEMO_BAND_FIXED"]
-        work = pathlib.Path(tempfile.mkdtemp(prefix="rebar-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "rebar-e2e-")
 
         def start(name):
             log = Log(work / (name + ".log"))

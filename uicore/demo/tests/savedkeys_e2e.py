@@ -5,14 +5,12 @@ further key is assigned to Last; the program saves on its way out. At the next s
 runs Last, and the program saves the same keys again, byte for byte, at that start and the next."""
 
 import os
-import pathlib
 import struct
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, run_main, expect, resource_ids  # noqa: E402
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 from reg_export import export_key, value  # noqa: E402
 
 TITLE = "Tool bar demonstration"
@@ -42,8 +40,7 @@ def main():
     with Harness() as h:
         ids = resource_ids(h.source / "uicore" / "demo" / "DemoIds.h")
         first, last = ids["ID_DEMO_MENU_FIRST"], ids["ID_DEMO_MENU_LAST"]
-        work = pathlib.Path(tempfile.mkdtemp(prefix="savedkeys-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "savedkeys-e2e-")
         runs = [0]
 
         def start():

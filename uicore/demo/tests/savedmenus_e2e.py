@@ -7,14 +7,12 @@ program starts, and what it writes at exit is what an undamaged start writes, wi
 settings kept."""
 
 import os
-import pathlib
 import struct
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, run_main, expect, resource_ids  # noqa: E402
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 from reg_export import export_key, value  # noqa: E402
 
 TITLE = "Tool bar demonstration"
@@ -63,8 +61,7 @@ def import_value(h, work, sub, name, data):
 def main():
     with Harness() as h:
         ids = resource_ids(h.source / "uicore" / "demo" / "DemoIds.h")
-        work = pathlib.Path(tempfile.mkdtemp(prefix="savedmenus-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "savedmenus-e2e-")
 
         def run(name):
             """One start and its close: the log, and the state the program left."""

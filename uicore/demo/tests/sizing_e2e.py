@@ -8,13 +8,11 @@ program saves when its window closes, and on the next start the bar has the widt
 Screenshots of each step are left in the build tree."""
 
 import os
-import pathlib
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, expect, resource_ids  # noqa: E402
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 
 TITLE = "Tool bar demonstration"
 KEY = r"HKEY_CURRENT_USER\Software\Quendra Labs\ToolBarDemo\DemoState"
@@ -60,8 +58,7 @@ def main():
         ids = resource_ids(h.source / "uicore" / "demo" / "DemoIds.h")
         zones, notes = ids["IDW_DEMO_ZONES"], ids["IDW_DEMO_NOTES"]
         dialog, caption = ids["IDW_DEMO_DIALOGBAR"], ids["IDW_DEMO_CAPTIONBAR"]
-        work = pathlib.Path(tempfile.mkdtemp(prefix="sizing-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "sizing-e2e-")
 
         def start(name):
             log = Log(work / (name + ".log"))

@@ -5,14 +5,12 @@ damaged "Buttons" value and a damaged command-usage value give the resource's ba
 keeps running. Screenshots of each start are left in the build tree."""
 
 import os
-import pathlib
 import struct
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, run_main, expect, resource_ids  # noqa: E402
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 from reg_export import export_key, value  # noqa: E402
 
 TITLE = "Tool bar demonstration"
@@ -37,8 +35,7 @@ def main():
                           ids["ID_DEMO_CHECK"], 0, ids["ID_DEMO_ALARM"], ids["ID_DEMO_LARGE"]]
         changed_order = [ids["ID_DEMO_ALARM"], ids["ID_DEMO_NEW"], ids["ID_DEMO_OPEN"], 0, ids["ID_DEMO_BOLD"],
                          ids["ID_DEMO_CHECK"], 0, ids["ID_DEMO_ALARM"], ids["ID_DEMO_LARGE"]]
-        work = pathlib.Path(tempfile.mkdtemp(prefix="state-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "state-e2e-")
 
         def start(name):
             log = Log(work / (name + ".log"))

@@ -10,14 +10,12 @@ buttons send their commands again.
 Screenshots of each page are left in the build tree."""
 
 import os
-import pathlib
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, run_main, expect, resource_ids  # noqa: E402
 
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 
 TITLE = "Customize demonstration"
 SHEET = "Customize"
@@ -377,8 +375,7 @@ def check_tools(demo, argv_file):
 def main():
     with Harness() as h:
         ids = resource_ids(h.source / "uiextras" / "demo" / "ExtrasIds.h")
-        work = pathlib.Path(tempfile.mkdtemp(prefix="customize-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "customize-e2e-")
         demo = Demo(h, ids, work)
         demo.start()
         check_drags(demo)

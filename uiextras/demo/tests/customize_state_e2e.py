@@ -6,15 +6,13 @@ the program runs and ends cleanly, has no tools (or no binding), writes back wha
 writes for that value, and keeps the user's other value as it was."""
 
 import os
-import pathlib
 import struct
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, run_main, expect, resource_ids  # noqa: E402
 
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 from reg_export import export_key, value  # noqa: E402
 
 TITLE = "Customize demonstration"
@@ -37,8 +35,7 @@ def main():
     with Harness() as h:
         ids = resource_ids(h.source / "uiextras" / "demo" / "ExtrasIds.h")
         first, new, rename = ids["ID_CUST_TOOL_FIRST"], ids["ID_CUST_NEW"], ids["ID_CUST_BOLD"]
-        work = pathlib.Path(tempfile.mkdtemp(prefix="customize-state-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "customize-state-e2e-")
         runs = [0]
 
         def put(name, data):

@@ -7,15 +7,13 @@ whole: the program runs, opens where it opens on an undamaged start, writes back
 start writes for that value, and keeps the user's other value as it was."""
 
 import os
-import pathlib
 import struct
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, run_main, expect, resource_ids  # noqa: E402
 
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 from reg_export import export_key, value  # noqa: E402
 
 TITLE = "MDI demonstration"
@@ -48,8 +46,7 @@ def write_values(h, work, sub, values):
 def main():
     with Harness() as h:
         ids = resource_ids(h.source / "uiextras" / "demo" / "ExtrasIds.h")
-        work = pathlib.Path(tempfile.mkdtemp(prefix="mdi-state-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "mdi-state-e2e-")
         runs = [0]
 
         def run():

@@ -5,14 +5,12 @@ damaged value of the pane (cut, or foreign bytes) is refused: the pane keeps its
 tasks, and what goes back is what an undamaged start writes."""
 
 import os
-import pathlib
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
 from harness import Harness, run_main, expect, resource_ids  # noqa: E402
 
-from demo_log import DemoLog  # noqa: E402
+from demo_log import DemoLog, fresh_work  # noqa: E402
 from reg_export import export_key, value  # noqa: E402
 
 TITLE = "Tasks pane demonstration"
@@ -32,8 +30,7 @@ def main():
     with Harness() as h:
         ids = resource_ids(h.source / "uiextras" / "demo" / "ExtrasIds.h")
         pane_key = "ORXToolBar-%d" % ids["IDC_TASKS_PANE"]
-        work = pathlib.Path(tempfile.mkdtemp(prefix="taskspane-state-e2e-"))
-        h.run("reg", "delete", KEY, "/f", timeout=60)
+        work = fresh_work(h, KEY, "taskspane-state-e2e-")
         runs = [0]
 
         def run():
