@@ -354,7 +354,7 @@ BOOL CORXToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
     {
         CORXPopupMenu* pMenu = m_pPopupMenu;
         m_pPopupMenu = NULL;
-        pMenu->m_pParentBtn = NULL;
+        ForgetClosingMenu(pMenu);
         if (pMenu->GetSafeHwnd() != NULL)
             pMenu->SendMessage(WM_CLOSE);
     }
@@ -411,6 +411,14 @@ void CORXToolbarMenuButton::OnChangeParentWnd(CWnd* pWndParent)
     m_pWndParent = pWndParent;
 }
 
+void CORXToolbarMenuButton::ForgetClosingMenu(CORXPopupMenu* pMenu)
+{
+    // In customise mode the menu keeps this item while it closes, so that the items the user
+    // arranged in it come up here (it closes no parent then); otherwise it forgets the item.
+    if (!CORXToolBar::IsCustomizeMode())
+        pMenu->m_pParentBtn = NULL;
+}
+
 void CORXToolbarMenuButton::OnCancelMode()
 {
     if (m_pPopupMenu != NULL && ::IsWindow(m_pPopupMenu->GetSafeHwnd()) && !m_pPopupMenu->InCommand())
@@ -423,7 +431,7 @@ void CORXToolbarMenuButton::OnCancelMode()
                 pItem->OnCancelMode();
         }
         CORXPopupMenu* pMenu = m_pPopupMenu;
-        pMenu->m_pParentBtn = NULL;
+        ForgetClosingMenu(pMenu);
         m_pPopupMenu = NULL;
         pMenu->SendMessage(WM_CLOSE);
     }

@@ -121,6 +121,8 @@ protected:
                       BOOL bHighlight);
     // The extent of the drop-down arrow across the bar.
     int GetArrowExtent() const;
+    // What the item's open menu keeps of the item as the item closes it.
+    static void ForgetClosingMenu(CORXPopupMenu* pMenu);
 };
 
 class CORXShowAllButton : public CORXToolbarMenuButton

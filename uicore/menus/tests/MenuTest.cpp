@@ -1011,6 +1011,23 @@ TEST_F(PopupMenuTest, CustomiseModeDropsBetweenItemsAndHandsTheItemsUpOnClosing)
     for (POSITION pos = pButton->GetCommands().GetHeadPosition(); pos != NULL;)
         bFound |= ((CORXToolbarButton*)pButton->GetCommands().GetNext(pos))->m_nID == uiRemoved;
     EXPECT_FALSE(bFound);
+
+    // Closed by its own item, as a click on the open title does, the menu hands its items up too.
+    CORXToolBar::SetCustomizeMode(TRUE);
+    ASSERT_TRUE(pButton->OpenPopupMenu(&bar));
+    pItems = pButton->GetPopupMenu()->GetMenuBar();
+    const int nLeft = pItems->GetCount();
+    uiRemoved = pItems->GetItemID(0);
+    ASSERT_TRUE(pItems->RemoveButton(0));
+    pButton->OnCancelMode();
+    PumpPending();
+    CORXToolBar::SetCustomizeMode(FALSE);
+    EXPECT_FALSE(pButton->IsDroppedDown());
+    EXPECT_EQ(nLeft - 1, pButton->GetCommands().GetCount());
+    bFound = FALSE;
+    for (POSITION pos = pButton->GetCommands().GetHeadPosition(); pos != NULL;)
+        bFound |= ((CORXToolbarButton*)pButton->GetCommands().GetNext(pos))->m_nID == uiRemoved;
+    EXPECT_FALSE(bFound);
     bar.DestroyWindow();
 }
 
