@@ -682,9 +682,13 @@ bool Parse(ParseEngine& e, LogBase* log, PercentTracker* tracker, TreeNode** roo
             else if (e.StartsWith("![CDATA["))
             {
                 // A section that does not open an element's text is skipped whole, so none of its
-                // bytes turn up later as text.
+                // bytes turn up later as text; one never closed is skipped as any other "<!"
+                // construct, so that what follows it is still read.
                 if (!e.SkipPast("]]>"))
-                    break;
+                {
+                    e.SkipTo('>');
+                    e.Advance();
+                }
             }
             else if (e.StartsWithNoCase("!DOCTYPE"))
             {

@@ -28,6 +28,8 @@ TEST(XmlParser, ParsesDocumentsForgivingly)
         {"<a>\n  one  \n <b>in</b>\n  two \n</a>", "0|a||one two\n1|b||in\n"},
         {"<a><![CDATA[<b>&amp;]]></a>", "0|a||<b>&amp;\n"},
         {"<a>text<![CDATA[<b>]]></a>", "0|a||text\n"},
+        // A section never closed is skipped to its first ">", and the rest is still read.
+        {"<a>text<![CDATA[x><c>y</c></a>", "0|a||text\n1|c||y\n"},
         {"<a b=c d='e'>", "0|a|b=c d=;e=;|\n"},
         {"<a x=\"1\" y='2' z>t</a>", "0|a|x=1;y=2;z=;|t\n"},
         {"<a q=\"&lt;&quot;&amp;amp;\"/>", "0|a|q=<\"&amp;;|\n"},
