@@ -72,7 +72,7 @@ CORXPropList::CORXPropList()
       m_nVertScrollTotal(0), m_nVertScrollPage(0), m_bTracking(FALSE), m_bTrackingDescr(FALSE), m_pSel(NULL),
       m_bFocused(FALSE), m_clrGroupBackground((COLORREF)-1), m_bBarColors(FALSE), m_bImmediateResize(FALSE),
       m_bHeaderCtrl(TRUE), m_strHeaderLeft(_T("Property")), m_strHeaderRight(_T("Value")),
-      m_bAlphaDirty(TRUE), m_nWheelRemainder(0), m_bNcPainted(FALSE), m_nTipsDivider(0)
+      m_bAlphaDirty(TRUE), m_bNcPainted(FALSE), m_nTipsDivider(0)
 {
     m_rectTipsFor.SetRectEmpty();
     m_rectList.SetRectEmpty();
@@ -736,10 +736,8 @@ void CORXPropList::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 
 BOOL CORXPropList::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/)
 {
-    // Fine wheels send less than a notch at a time: what is short of a line waits for the rest.
-    m_nWheelRemainder += zDelta;
-    int nLines = m_nWheelRemainder / kWheelDelta;
-    m_nWheelRemainder -= nLines * kWheelDelta;
+    // A line a notch; what is short of a notch is dropped.
+    const int nLines = zDelta / kWheelDelta;
     for (int i = 0; i < abs(nLines); i++)
         OnVScroll(nLines > 0 ? SB_LINEUP : SB_LINEDOWN, 0, NULL);
     return TRUE;
@@ -1419,7 +1417,9 @@ void CORXPropList::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             m_pSel->Expand(FALSE);
         break;
     case VK_F4:
-        PressListButton();
+        // Any property starts its editing; a drop-down list opens as well.
+        if (m_pSel != NULL && EditItem(m_pSel) && (m_pSel->GetFlags() & CORXProp::StyleHasList) != 0)
+            PressButton(m_pSel);
         break;
     default:
         CWnd::OnKeyDown(nChar, nRepCnt, nFlags);

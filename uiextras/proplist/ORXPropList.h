@@ -137,8 +137,6 @@ protected:
     // The rows laid out on show, top to bottom, and whether the alphabetical order must be rebuilt.
     std::vector<CORXProp*> m_arShown;
     BOOL m_bAlphaDirty;
-    // What the wheel turned short of a whole line, kept for the next turn.
-    int m_nWheelRemainder;
     BOOL m_bNcPainted;
     // The bitmap painting goes through, and its size.
     CBitmap m_bmpPaint;

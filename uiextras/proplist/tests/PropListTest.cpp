@@ -309,24 +309,22 @@ TEST_F(PropList, ZeroRowHeightIsGuardedEverywhere)
     EXPECT_LE(pRow->GetRect().bottom, list.GetListRect().bottom);
 }
 
-TEST_F(PropList, MouseWheelKeepsWhatIsShortOfALine)
+TEST_F(PropList, MouseWheelScrollsALineANotchAndDropsWhatIsShortOfOne)
 {
     FillRows(100);
     auto Wheel = [&](short delta) { list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)delta), 0); };
     Wheel(-120);
     EXPECT_EQ(1, list.GetFirstVisible());
     Wheel(-60);
-    EXPECT_EQ(1, list.GetFirstVisible());
     Wheel(-60);
-    EXPECT_EQ(2, list.GetFirstVisible());
+    EXPECT_EQ(1, list.GetFirstVisible());
     Wheel(-360);
-    EXPECT_EQ(5, list.GetFirstVisible());
+    EXPECT_EQ(4, list.GetFirstVisible());
     for (int i = 0; i < 3; i++)
         Wheel(40);
     EXPECT_EQ(4, list.GetFirstVisible());
-    Wheel(100);
-    Wheel(-100);
-    EXPECT_EQ(4, list.GetFirstVisible());
+    Wheel(250);
+    EXPECT_EQ(2, list.GetFirstVisible());
 }
 
 TEST_F(PropList, ColumnDividerResizesWithinItsLimitsAndKeepsTheSelection)
