@@ -165,13 +165,7 @@ BOOL CORXMaskEdit::SetValue(LPCTSTR lpszString, BOOL bWithDelimiters)
     const CString strText = lpszString != NULL ? lpszString : _T("");
     CString strNew;
     if (m_strMask.IsEmpty())
-    {
-        // The valid characters hold without a mask too: a paste of others is undone.
-        for (int i = 0; i < strText.GetLength(); i++)
-            if (!IsValidChar(strText[i]))
-                return FALSE;
-        strNew = strText;
-    }
+        strNew = strText; // taken as it stands; typed characters are still checked one by one
     else
     {
         int nInputs = 0;

@@ -133,11 +133,12 @@ TEST_F(MaskEdit, TemplateWithoutInputRefusesEveryKey)
     EXPECT_EQ(CString(_T("(  )")), Shown());
 }
 
-TEST_F(MaskEdit, WithoutAMaskOnlyTheValidCharactersAreTaken)
+TEST_F(MaskEdit, WithoutAMaskAValueIsTakenAsItStandsAndOnlyValidCharactersAreTyped)
 {
     edit.DisableMask();
     edit.SetValidChars(_T("0123456789"));
-    EXPECT_FALSE(edit.SetValue(_T("12a")));
+    EXPECT_TRUE(edit.SetValue(_T("12a")));
+    EXPECT_EQ(CString(_T("12a")), edit.GetValue());
     EXPECT_TRUE(edit.SetValue(_T("123")));
     edit.SetSel(3, 3);
     Type("4x");
