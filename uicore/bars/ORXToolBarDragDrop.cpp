@@ -540,8 +540,8 @@ void CORXToolBar::OnToolbarCopyImage()
         return;
     CORXToolbarImageList* pImages =
         pButton->m_bUserButton ? m_pUserImages : (m_bLocked ? &m_ImagesLocked : &GetImages());
-    if (pImages == NULL || !pImages->CopyImageToClipboard(pButton->GetImage()))
-        ::MessageBeep((UINT)-1);
+    if (pImages != NULL)
+        pImages->CopyImageToClipboard(pButton->GetImage());
 }
 
 void CORXToolBar::OnToolbarDelete()
@@ -585,8 +585,7 @@ void CORXToolBar::OnToolbarImage()
 }
 
 // A button shown with its image needs one: without an image only the appearance dialog can give
-// one (shown with the flags asked for); when it does not, the button keeps its flags and a beep
-// answers.
+// one (shown with the flags asked for); when it does not, the button keeps its flags.
 BOOL CORXToolBar::GiveButtonImage(CORXToolbarButton* pButton, BOOL bText)
 {
     if (pButton->GetImage() >= 0)
@@ -599,7 +598,6 @@ BOOL CORXToolBar::GiveButtonImage(CORXToolbarButton* pButton, BOOL bText)
         return TRUE;
     pButton->m_bText = bOldText;
     pButton->m_bImage = bOldImage;
-    ::MessageBeep((UINT)-1);
     return FALSE;
 }
 
@@ -663,7 +661,6 @@ void CORXToolBar::OnToolbarNewMenu()
     if (pAppearance == NULL || pButton == NULL)
     {
         delete pButton;
-        ::MessageBeep((UINT)-1);
         return;
     }
     pButton->m_bText = TRUE;

@@ -377,8 +377,8 @@ BOOL CORXWorkspace::OnViewDoubleClick(CWnd* pWnd, int iViewId)
         return FALSE;
     }
     CORXUserToolsManager* pTools = ORXUserToolsManager();
-    if (pTools != NULL && pTools->FindTool(uiCmd) != NULL)
-        return pTools->InvokeTool(uiCmd);
+    if (pTools != NULL && pTools->FindTool(uiCmd) != NULL && pTools->InvokeTool(uiCmd))
+        return TRUE;
     CWnd* pTarget = NULL;
     if (pWnd == NULL || pWnd->GetSafeHwnd() == NULL)
     {
@@ -391,8 +391,6 @@ BOOL CORXWorkspace::OnViewDoubleClick(CWnd* pWnd, int iViewId)
         if (pTarget == NULL)
             pTarget = pWnd->GetParentFrame();
     }
-    if (pTarget == NULL || pTarget->GetSafeHwnd() == NULL)
-        return FALSE;
-    ::SendMessageA(pTarget->m_hWnd, WM_COMMAND, uiCmd, 0);
+    ::SendMessageA(pTarget != NULL ? pTarget->GetSafeHwnd() : NULL, WM_COMMAND, uiCmd, 0);
     return TRUE;
 }
