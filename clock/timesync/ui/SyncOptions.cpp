@@ -92,7 +92,6 @@ BOOL CSyncOptions::OnInitDialog()
     CPropertyPage::OnInitDialog();
     m_lcServers.InsertColumn(0, _T("Server Name/Address"), LVCFMT_LEFT, 150);
     m_lcServers.InsertColumn(1, _T("Description"), LVCFMT_LEFT, 193);
-    m_lcServers.SetExtendedStyle(m_lcServers.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     CDateTimeCtrl* pPicker = (CDateTimeCtrl*)GetDlgItem(IDC_SYNC_MAX_DIFFERENCE);
     if (pPicker != NULL)
     {
