@@ -39,7 +39,7 @@ def tree_names(root):
     return names
 
 
-def faults_of(root, path, names=None):
+def faults_of(root, path, names):
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
     resources = os.path.join(root, "resources")
@@ -52,11 +52,8 @@ def faults_of(root, path, names=None):
             continue
         elif quoted:
             yield inc
-        else:
-            if names is None:
-                names = tree_names(root)
-            if "/".join(parts) in names:
-                yield inc
+        elif "/".join(parts) in names:
+            yield inc
 
 
 def main(root):

@@ -679,16 +679,11 @@ bool Parse(ParseEngine& e, LogBase* log, PercentTracker* tracker, TreeNode** roo
                     break;
                 }
             }
-            else if (e.StartsWith("![CDATA["))
+            else if (e.StartsWith("![CDATA[") && e.SkipPast("]]>"))
             {
                 // A section that does not open an element's text is skipped whole, so none of its
-                // bytes turn up later as text; one never closed is skipped as any other "<!"
+                // bytes turn up later as text; one never closed is skipped below as any other "<!"
                 // construct, so that what follows it is still read.
-                if (!e.SkipPast("]]>"))
-                {
-                    e.SkipTo('>');
-                    e.Advance();
-                }
             }
             else if (e.StartsWithNoCase("!DOCTYPE"))
             {

@@ -1,10 +1,11 @@
 """Damaged stored values through the real program: alarms due all at once show all their notifications
-on top of one another and Exit waits for the open ones; alarms whose times are no dates, or whose shut-down kind is
-unknown, are taken without a word and never fire (nor end the session); a default countdown whose registry
-times are no times never ends; a long message shows; a clock font beyond any size the font dialog
-gives falls back to a readable one; two hundred clocks keep the window's corner on the screen; a damaged server file is reported
-with what it means for saving; a data file whose version word is not 1 is of an incorrect version
-and gives no clock. Sounds and the session end go to recording stand-ins."""
+on top of one another and Exit waits for the open ones; alarms whose times are no dates, or whose
+shut-down kind is unknown, are taken without a word and never fire (nor end the session); a default
+countdown whose registry times are no times never ends; a long message shows; a clock font beyond
+any size the font dialog gives falls back to a readable one; two hundred clocks keep the window's
+corner on the screen; a damaged server file is reported with what it means for saving; a data file
+whose version word is not 1 is of an incorrect version and gives no clock. Sounds and the session
+end go to recording stand-ins."""
 
 import datetime
 import os
