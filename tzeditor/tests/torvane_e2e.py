@@ -186,7 +186,7 @@ def damaged_file_keeps_what_could_be_read(h):
         box = h.find(title="Torvane", timeout=30, visible=True)
         texts = box_texts(h, box)
         expect("Save this list over the file?" in texts and "204 timezones" in texts, "the question %r" % texts)
-        h.click_in(box, answer)
+        h.click(box, answer)
         h.wait_gone(box)
 
     prog, dlg = start()
@@ -209,6 +209,7 @@ def damaged_file_keeps_what_could_be_read(h):
 
     # " Save && Close" with Yes writes the list; the second save of the close asks no more.
     prog, dlg = start()
+    h.xdotool("mousemove", 0, 0)
     h.click_in(dlg, IDOK)
     answer_question(IDYES)
     prog.wait_exit(timeout=20)
@@ -227,6 +228,8 @@ def every_close_writes_the_list(h):
         dlg = h.find(title=TITLE, timeout=60, visible=True)
         if delete:
             h.select(dlg, I["IDC_ZONE_LIST"], text=delete)
+            # A synchronous move to where the pointer already is never ends.
+            h.xdotool("mousemove", 0, 0)
             h.click_in(dlg, I["IDC_DELETE_ZONE"])
             h.wait_for(lambda: delete not in h.items(dlg, I["IDC_ZONE_LIST"])["items"], what="%s deleted" % delete)
         # A save puts a new file in the old one's place: the file's number shows the writing even
@@ -295,6 +298,7 @@ def saves_without_movefileex(h):
     prog = h.start(folder / "Torvane.exe", cwd=str(folder), env={"VELMORA_NO_MOVEFILEEX": "1"})
     dlg = h.find(title=TITLE, timeout=60, visible=True)
     h.select(dlg, I["IDC_ZONE_LIST"], text="Berlin")
+    h.xdotool("mousemove", 0, 0)
     h.click_in(dlg, I["IDC_DELETE_ZONE"])
     h.wait_for(lambda: h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["Delhi"], what="Berlin deleted")
     h.click_in(dlg, I["IDC_SAVE_ZONES"])
@@ -359,7 +363,7 @@ def answer_no(h, expected_text):
     box = h.find(title="Torvane", timeout=60, visible=True)
     texts = box_texts(h, box)
     expect(expected_text in texts, "question %r in %r" % (expected_text, texts))
-    h.click_in(box, IDNO)
+    h.click(box, IDNO)
     h.wait_gone(box)
 
 
