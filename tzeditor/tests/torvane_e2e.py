@@ -273,7 +273,7 @@ def random_bytes_are_reported(h):
         expect(data.read_bytes() == junk, "random bytes with count %d are left as they were" % count)
 
     # A "file" that cannot be opened at all: the report of the open alone, the computer's zone, and
-    # Cancel and Close asks before it writes over it, and closes.
+    # a close asks before it writes over it.
     folder = program_folder(h, "unopenable")
     (folder / "VelmoraTZ").mkdir()
     prog = h.start(folder / "Torvane.exe", cwd=str(folder))
@@ -282,7 +282,16 @@ def random_bytes_are_reported(h):
     h.idle(dlg)
     expect(not [w for w in prog.windows(visible_only=True) if w["text"] == "Torvane"], "no second box")
     expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "the computer's zone stands in")
+    # " Save && Close" answered Yes cannot put a file in the folder's place: the failure is reported
+    # and the window stays.
     h.xdotool("mousemove", 0, 0)
+    h.click_in(dlg, IDOK)
+    box = h.find(title="Torvane", timeout=30, visible=True)
+    expect("could not be read, and this list holds none of its timezones" in box_texts(h, box), "the question")
+    h.click(box, IDYES)
+    h.wait_gone(box)
+    answer_box(h, "VelmoraTZ")
+    expect(no_box(h, prog, dlg) and prog.running(), "the window stays after the failed save")
     h.click_in(dlg, IDCANCEL)
     answer_no(h, "could not be read, and this list holds none of its timezones")
     prog.wait_exit(timeout=20)
