@@ -9,7 +9,24 @@
 namespace
 {
 const UINT_PTR s_clockTimer = 2;
+
+// What the list holds of a file that could not be read whole.
+CString ZonesReadBeforeTheDamage(INT_PTR nRead)
+{
+    CString text;
+    if (nRead == 0)
+        text = _T("none of its timezones");
+    else if (nRead == 1)
+        text = _T("only the one timezone read before the damage");
+    else
+        text.Format(_T("only the %d timezones read before the damage"), (int)nRead);
+    return text;
 }
+
+const TCHAR s_szChangedElsewhere[] =
+    _T("The Velmora Timezone file has been changed by another program since ")
+    _T("this list was read, and saving now would undo those changes.\n\n");
+} // namespace
 
 BEGIN_MESSAGE_MAP(CTorvaneDlg, CDialog)
 ON_WM_SYSCOMMAND()
@@ -26,7 +43,8 @@ ON_BN_CLICKED(IDC_SAVE_ZONES, OnSaveZones)
 END_MESSAGE_MAP()
 
 CTorvaneDlg::CTorvaneDlg(CWnd* pParent)
-    : CDialog(IDD_TORVANE_DIALOG, pParent), m_pOwner(NULL), m_pApp(NULL), m_bModified(FALSE)
+    : CDialog(IDD_TORVANE_DIALOG, pParent), m_pOwner(NULL), m_pApp(NULL), m_nFileRead(fileReadWhole),
+      m_nZonesRead(0), m_bKeepFile(FALSE), m_bDestroying(FALSE)
 {
     memset(&m_workZone, 0, sizeof(m_workZone));
     memset(&m_clockZone, 0, sizeof(m_clockZone));
@@ -123,7 +141,6 @@ void CTorvaneDlg::ReloadZones()
     LoadZones();
     AddLocalZoneIfEmpty(local);
     m_clockZone = clockZone;
-    m_bModified = FALSE;
     RefillList();
     // The row that was selected stays selected when the file still has a zone of that name.
     int index = strSelected.IsEmpty() ? -1 : FindZone(strSelected);
@@ -138,63 +155,128 @@ BOOL CTorvaneDlg::LoadZones()
 {
     // Taken before the read: should the file change in between, the next save asks first.
     m_stamp.Take(m_strDataPath);
+    m_nFileRead = fileReadWhole;
+    m_nZonesRead = 0;
+    CFile file;
     CException* pError = NULL;
-    switch (LoadZoneFile(m_strDataPath, m_zones, &pError))
+    switch (OpenZoneFile(m_strDataPath, file, &pError))
     {
     case zoneFileMissing:
         AfxMessageBox(_T("Velmora Timezone file not found"), MB_ICONEXCLAMATION);
         return FALSE;
     case zoneFileUnopened:
-    case zoneFileFailed:
-        // A damaged file gives no zones at all, so that no part of it passes for the whole list;
-        // the file itself stays as it is unless the user saves.
-        if (pError != NULL)
-        {
-            pError->ReportError();
-            pError->Delete();
-        }
+        // Nothing of the file was read, so the reason it could not be opened is all there is to
+        // say; a save asks before it writes over the file.
+        m_nFileRead = fileUnopened;
+        pError->ReportError();
+        pError->Delete();
         return FALSE;
     default:
-        return TRUE;
+        return ReadZones(file);
     }
 }
 
-BOOL CTorvaneDlg::ReadZones()
+BOOL CTorvaneDlg::ReadZones(CFile& file)
 {
+    INT_PTR nBefore = m_zones.GetSize();
     CException* pError = NULL;
-    if (LoadZoneFile(m_strDataPath, m_zones, &pError) == zoneFileLoaded)
+    BOOL bWhole = ReadZoneList(file, m_zones, &pError);
+    m_nZonesRead = m_zones.GetSize() - nBefore;
+    if (bWhole)
+    {
+        m_nFileRead = fileReadWhole;
         return TRUE;
+    }
+    // The zones before the damage are shown, so that they can be kept; the file itself is only
+    // written over when the user says so.
+    m_nFileRead = fileReadPartly;
     if (pError != NULL)
+    {
+        pError->ReportError();
         pError->Delete();
+    }
+    CString strNote =
+        m_nZonesRead == 0
+            ? CString(
+                  _T("The Velmora Timezone file could not be read whole, and none of its timezones could ")
+                  _T("be read: the list holds the computer's own zone."))
+            : _T("The Velmora Timezone file could not be read whole. The list shows what could be read: ") +
+                  ZonesReadBeforeTheDamage(m_nZonesRead) + _T(".");
+    AfxMessageBox(strNote + _T(" Torvane asks before it saves this list over the file."), MB_ICONEXCLAMATION);
     return FALSE;
 }
 
-BOOL CTorvaneDlg::SaveZones(BOOL bClosing)
+BOOL CTorvaneDlg::SaveZones()
 {
+    return SaveZonesAt(saveOnRequest) == saveWritten;
+}
+
+CTorvaneDlg::SaveResult CTorvaneDlg::SaveZonesAt(SaveMoment moment)
+{
+    if (m_bKeepFile)
+        return saveFileKept;
+    // Set once the user has said to write this list over the file as it is now.
+    BOOL bOverAgreed = FALSE;
     CZoneFileStamp current;
     current.Take(m_strDataPath);
     if (!current.IsSameAs(m_stamp))
     {
-        switch (AfxMessageBox(_T("The Velmora Timezone file has been changed by another program since this ")
-                              _T("list was read, and saving now would undo those changes.\n\n")
-                              _T("Yes: reload the file; the changes made here are lost.\n")
-                              _T("No: save this list over the file.\n")
-                              _T("Cancel: do not save now."),
-                              MB_YESNOCANCEL | MB_ICONEXCLAMATION))
+        if (moment == saveOnDestroy)
         {
-        case IDYES:
-            ReloadZones();
-            // The window was to close after the save: it stays, and the user must know that
-            // neither happened.
-            if (bClosing)
-                AfxMessageBox(_T("The list has been read again from the Velmora Timezone file, as the other ")
-                              _T("program left it. Nothing was saved, and Torvane stays open."),
-                              MB_ICONINFORMATION);
-            return FALSE;
-        case IDNO:
-            break;
-        default:
-            return FALSE;
+            // The window is going: there is no list left to reload into.
+            if (AfxMessageBox(
+                    CString(s_szChangedElsewhere) +
+                        _T("Yes: keep the file as the other program left it; the changes made here ")
+                        _T("are lost.\nNo: save this list over the file."),
+                    MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+            {
+                m_bKeepFile = TRUE;
+                return saveFileKept;
+            }
+            bOverAgreed = TRUE;
+        }
+        else
+        {
+            switch (AfxMessageBox(CString(s_szChangedElsewhere) +
+                                      _T("Yes: reload the file; the changes made here are lost.\n")
+                                      _T("No: save this list over the file.\n")
+                                      _T("Cancel: do not save now."),
+                                  MB_YESNOCANCEL | MB_ICONEXCLAMATION))
+            {
+            case IDYES:
+                ReloadZones();
+                // The window was to close after the save: it stays, and the user must know that
+                // neither happened.
+                if (moment == saveBeforeClose)
+                    AfxMessageBox(
+                        _T("The list has been read again from the Velmora Timezone file, as the other ")
+                        _T("program left it. Nothing was saved, and Torvane stays open."),
+                        MB_ICONINFORMATION);
+                return saveNotMade;
+            case IDNO:
+                bOverAgreed = TRUE;
+                break;
+            default:
+                return saveNotMade;
+            }
+        }
+    }
+    if (!bOverAgreed && m_nFileRead != fileReadWhole)
+    {
+        CString strQuestion =
+            m_nFileRead == fileUnopened
+                ? CString(_T("The Velmora Timezone file could not be read, and this list holds none of its ")
+                          _T("timezones."))
+                : _T("The Velmora Timezone file could not be read whole, and this list holds ") +
+                      ZonesReadBeforeTheDamage(m_nZonesRead) + _T(".");
+        strQuestion += _T(" Saving writes this list over the file, and whatever else the file holds is lost.")
+                       _T("\n\nSave this list over the file?");
+        if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
+        {
+            // A close goes on without writing, and asks no more.
+            if (moment != saveOnRequest)
+                m_bKeepFile = TRUE;
+            return saveFileKept;
         }
     }
     CException* pError = NULL;
@@ -205,10 +287,11 @@ BOOL CTorvaneDlg::SaveZones(BOOL bClosing)
             pError->ReportError();
             pError->Delete();
         }
-        return FALSE;
+        return saveNotMade;
     }
-    m_bModified = FALSE;
-    return TRUE;
+    // The file is now this list.
+    m_nFileRead = fileReadWhole;
+    return saveWritten;
 }
 
 CTimeZoneInfo* CTorvaneDlg::AddZone()
@@ -254,7 +337,6 @@ BOOL CTorvaneDlg::EditZone(CTimeZoneInfo* pZone)
     ZoneNameToWide(dlg.m_strDaylightName, m_workZone.DaylightName);
     pZone->m_tzi = m_workZone;
     m_clockZone = m_workZone;
-    m_bModified = TRUE;
     UpdateRuleTexts();
     RefillList();
     return TRUE;
@@ -279,30 +361,15 @@ COleDateTime CTorvaneDlg::ZoneTimeNow(const TIME_ZONE_INFORMATION& zone, const S
 
 void CTorvaneDlg::OnOK()
 {
-    // A save that failed has been reported; closing anyway would lose the list.
-    if (!SaveZones(TRUE))
+    // A save that failed has been reported; closing anyway would lose the list. Once the window
+    // is being destroyed it goes whatever the save did.
+    if (SaveZonesAt(m_bDestroying ? saveOnDestroy : saveBeforeClose) == saveNotMade && !m_bDestroying)
         return;
     CDialog::OnOK();
 }
 
 void CTorvaneDlg::OnCancel()
 {
-    if (m_bModified)
-    {
-        switch (
-            AfxMessageBox(_T("The timezone list has changed. Save the changes to the Velmora Timezone file?"),
-                          MB_YESNOCANCEL | MB_ICONQUESTION))
-        {
-        case IDYES:
-            if (!SaveZones(TRUE))
-                return;
-            break;
-        case IDNO:
-            break;
-        default:
-            return;
-        }
-    }
     CDialog::OnCancel();
 }
 
@@ -346,8 +413,10 @@ HCURSOR CTorvaneDlg::OnQueryDragIcon()
 
 void CTorvaneDlg::OnDestroy()
 {
-    // Closing never writes: the list reaches the file only through a save the user asked for.
     CDialog::OnDestroy();
+    // However the window was closed, the list is saved.
+    m_bDestroying = TRUE;
+    OnOK();
 }
 
 void CTorvaneDlg::OnTimer(UINT_PTR nIDEvent)
@@ -445,7 +514,6 @@ void CTorvaneDlg::OnDeleteZone()
         CObject* pZone = m_zones.GetAt(index);
         m_zones.RemoveAt(index);
         delete pZone;
-        m_bModified = TRUE;
     }
     RefillList();
 }

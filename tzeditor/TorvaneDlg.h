@@ -19,9 +19,8 @@ public:
 
     // The zone list and its file
     BOOL LoadZones();
-    BOOL ReadZones();
-    // bClosing: the save was asked for on the way to closing the window.
-    BOOL SaveZones(BOOL bClosing = FALSE);
+    BOOL ReadZones(CFile& file);
+    BOOL SaveZones();
     CTimeZoneInfo* AddZone();
     int GetZoneCount() const { return (int)m_zones.GetSize(); }
     int FindZone(LPCTSTR lpszName) const;
@@ -69,8 +68,32 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Set by every change of the list since it was read or last saved.
-    BOOL m_bModified;
+    // When a save is made: what the window can still do after it.
+    enum SaveMoment
+    {
+        saveOnRequest,   // the Save button: the window stays
+        saveBeforeClose, // " Save && Close": the window closes unless the save fails
+        saveOnDestroy    // the window is going, whatever the save does
+    };
+    enum SaveResult
+    {
+        saveWritten,  // the list is in the file
+        saveFileKept, // the user chose to keep the file as it is; a close goes on
+        saveNotMade   // failed, put off or turned into a reload: the window stays if it can
+    };
+    SaveResult SaveZonesAt(SaveMoment moment);
+    // Whether the list in memory is the file's whole content, as far as this copy knows.
+    enum
+    {
+        fileReadWhole,  // read whole, saved, or there was no file
+        fileReadPartly, // damaged: the list holds the zones before the damage
+        fileUnopened    // there but could not be opened: the list holds none of its zones
+    } m_nFileRead;
+    // Zones the last read took from the file.
+    INT_PTR m_nZonesRead;
+    // The user chose, on the way to closing, to keep the file: the close writes nothing more.
+    BOOL m_bKeepFile;
+    BOOL m_bDestroying;
     // The file as this copy last read or wrote it.
     CZoneFileStamp m_stamp;
     CString CurrentRowText();

@@ -2,24 +2,63 @@
 
 #include "TimeZoneInfo.h"
 
-ZoneFileLoad LoadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException** ppError)
+ZoneFileOpen OpenZoneFile(LPCTSTR lpszPath, CFile& file, CException** ppError)
 {
     *ppError = NULL;
     CFileStatus status;
     if (!CFile::GetStatus(lpszPath, status))
         return zoneFileMissing;
-    // A file that cannot be opened has nothing in it to be damaged: it is told apart, so that
-    // only the reason it could not be opened is reported.
-    CFile file;
+    // Writers are kept out while the list is read, so that it is read from one file.
     CFileException* pOpenError = new CFileException;
-    if (!file.Open(lpszPath, CFile::modeRead | CFile::shareDenyWrite, pOpenError))
+    if (!file.Open(lpszPath,
+                   CFile::modeCreate | CFile::modeNoTruncate | CFile::modeRead | CFile::shareDenyWrite,
+                   pOpenError))
     {
         *ppError = pOpenError;
         return zoneFileUnopened;
     }
     pOpenError->Delete();
-    file.Close();
-    return CTimeZoneInfo::ReadZoneFile(lpszPath, zones, ppError) ? zoneFileLoaded : zoneFileFailed;
+    return zoneFileOpened;
+}
+
+BOOL ReadZoneList(CFile& file, CObArray& zones, CException** ppError)
+{
+    *ppError = NULL;
+    INT_PTR nFirst = zones.GetSize();
+    CArchive ar(&file, CArchive::load, 4096);
+    try
+    {
+        LONG count = 0;
+        ar >> count;
+        for (LONG i = 0; i < count; i++)
+        {
+            CTimeZoneInfo* pZone = NULL;
+            ar >> pZone;
+            // A damaged file can hold a null object or refer back to a record already read;
+            // either would leave the list with a hole or an object owned twice.
+            BOOL bRepeat = FALSE;
+            for (INT_PTR j = nFirst; j < zones.GetSize() && !bRepeat; j++)
+                bRepeat = zones.GetAt(j) == pZone;
+            if (pZone == NULL || bRepeat)
+                AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
+            zones.Add(pZone);
+        }
+        // Bytes after the last record mean the count was not the file's own (random bytes often
+        // start with a count of zero or less): such a file was not read whole.
+        BYTE extra;
+        if (ar.Read(&extra, 1) != 0)
+            AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+        ar.Close();
+        file.Close();
+    }
+    catch (CException* e)
+    {
+        ar.Abort();
+        file.Abort();
+        *ppError = e;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 namespace
@@ -32,6 +71,51 @@ CString FolderOf(LPCTSTR lpszPath)
     if (other > slash)
         slash = other;
     return slash >= 0 ? path.Left(slash + 1) : CString(_T("."));
+}
+
+// Windows 95, 98 and Me have MoveFileEx only as a stub that fails. VELMORA_NO_MOVEFILEEX=1 makes
+// it fail here as it does there, so that the way round it is tried on any system.
+BOOL MoveFileExAsTheSystemDoes(LPCTSTR lpszFrom, LPCTSTR lpszTo, DWORD dwFlags)
+{
+    char szSeam[8];
+    DWORD n = ::GetEnvironmentVariableA("VELMORA_NO_MOVEFILEEX", szSeam, sizeof(szSeam));
+    if (n > 0 && n < sizeof(szSeam) && szSeam[0] == '1')
+    {
+        ::SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+        return FALSE;
+    }
+    return ::MoveFileEx(lpszFrom, lpszTo, dwFlags);
+}
+
+// Puts the new file in the old one's place. Without MoveFileEx a rename cannot replace a file:
+// the old one is renamed aside first and deleted only once the new one is in its place, and put
+// back should that fail. On failure FALSE with the reason in the last error; the new file is the
+// caller's.
+BOOL ReplaceByRename(LPCTSTR lpszNew, LPCTSTR lpszPath)
+{
+    if (MoveFileExAsTheSystemDoes(lpszNew, lpszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return TRUE;
+    if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
+        return FALSE;
+    if (::GetFileAttributes(lpszPath) == INVALID_FILE_ATTRIBUTES)
+        return ::MoveFile(lpszNew, lpszPath);
+    // A free name beside the file: the system makes it as an empty file, which the rename needs
+    // gone.
+    TCHAR szAside[MAX_PATH];
+    if (!::GetTempFileName(FolderOf(lpszPath), _T("vtz"), 0, szAside))
+        return FALSE;
+    ::DeleteFile(szAside);
+    if (!::MoveFile(lpszPath, szAside))
+        return FALSE;
+    if (!::MoveFile(lpszNew, lpszPath))
+    {
+        DWORD dwError = ::GetLastError();
+        ::MoveFile(szAside, lpszPath);
+        ::SetLastError(dwError);
+        return FALSE;
+    }
+    ::DeleteFile(szAside);
+    return TRUE;
 }
 
 CException* OsError(LPCTSTR lpszPath, DWORD dwError)
@@ -48,6 +132,10 @@ void CZoneFileStamp::Take(LPCTSTR lpszPath)
     HANDLE hFile =
         ::CreateFile(lpszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    // Windows 95, 98 and Me know no sharing of deletion and refuse the open for it.
+    if (hFile == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_INVALID_PARAMETER)
+        hFile = ::CreateFile(lpszPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, NULL);
     if (hFile == INVALID_HANDLE_VALUE)
     {
         DWORD dwError = ::GetLastError();
@@ -92,7 +180,7 @@ BOOL SaveZoneFile(LPCTSTR lpszPath, const CObArray& zones, CException** ppError,
     CZoneFileStamp written;
     if (pWritten != NULL)
         written.Take(szTemp);
-    if (!::MoveFileEx(szTemp, lpszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!ReplaceByRename(szTemp, lpszPath))
     {
         DWORD dwError = ::GetLastError();
         ::DeleteFile(szTemp);

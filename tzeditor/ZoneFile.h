@@ -9,18 +9,22 @@
 
 #include <vector>
 
-enum ZoneFileLoad
+enum ZoneFileOpen
 {
-    zoneFileLoaded,   // every record was read
-    zoneFileMissing,  // there is no file
-    zoneFileUnopened, // the file is there but could not be opened
-    zoneFileFailed    // the file was opened but could not be read whole
+    zoneFileOpened,  // the file is open for reading
+    zoneFileMissing, // there is no file
+    zoneFileUnopened // the file is there but could not be opened
 };
 
-// Appends the file's zones to the array, only when the whole file was read. On zoneFileUnopened
-// and zoneFileFailed the exception that stopped the read goes to *ppError (the caller reports and
-// deletes it).
-ZoneFileLoad LoadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException** ppError);
+// Opens the file for reading as it is (never emptied). On zoneFileUnopened the open's exception
+// goes to *ppError (the caller reports and deletes it).
+ZoneFileOpen OpenZoneFile(LPCTSTR lpszPath, CFile& file, CException** ppError);
+
+// Reads the zones of the open file into the array in file order, then closes the file. TRUE when
+// the file was read whole. Otherwise the zones read before the damage stay in the array, so that
+// the user sees what could be read, and the exception that stopped the read goes to *ppError
+// (the caller reports and deletes it).
+BOOL ReadZoneList(CFile& file, CObArray& zones, CException** ppError);
 
 // What the file held when the editor last read or wrote it: its bytes, or that there was none.
 // Two copies of the editor may have the file open; before a save the editor compares this with
@@ -50,7 +54,9 @@ private:
 };
 
 // Writes the zones to a new file beside the old one and then puts it in the old one's place,
-// so a failed save leaves the old file as it was. On failure FALSE with the exception in
+// so a failed save leaves the old file as it was. Where the system cannot replace a file by a
+// rename (Windows 95, 98 and Me have no MoveFileEx), the old file is renamed aside, the new one
+// moved into its place, and the old one deleted only then. On failure FALSE with the exception in
 // *ppError (the caller reports and deletes it). pWritten, when given, receives the stamp of
 // the file written.
 BOOL SaveZoneFile(LPCTSTR lpszPath, const CObArray& zones, CException** ppError,

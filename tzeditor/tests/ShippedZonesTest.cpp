@@ -40,7 +40,9 @@ void ExpectShownOffsets(const std::vector<Moment>& moments)
 {
     CObArray zones;
     CException* pError = NULL;
-    ASSERT_EQ(zoneFileLoaded, LoadZoneFile(VELMORA_TZ_FILE, zones, &pError)) << VELMORA_TZ_FILE;
+    CFile file;
+    ASSERT_EQ(zoneFileOpened, OpenZoneFile(VELMORA_TZ_FILE, file, &pError)) << VELMORA_TZ_FILE;
+    ASSERT_TRUE(ReadZoneList(file, zones, &pError)) << VELMORA_TZ_FILE;
     for (const Moment& m : moments)
     {
         int index = FindZoneByName(zones, m.zone);

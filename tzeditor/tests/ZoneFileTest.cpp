@@ -1,6 +1,6 @@
 // Loading and saving the data file as the editor does: images built by hand from the archive
-// layout, damaged files refused whole or read up to the damage, and failed saves that leave the
-// old file whole.
+// layout, damaged files read up to the damage and left as they are, failed saves that leave the
+// old file whole, and the replacement of the file where the system has no MoveFileEx.
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -84,6 +84,52 @@ struct ZoneList
     CObArray zones;
     ~ZoneList() { DeleteZones(zones); }
 };
+
+enum ZoneRead
+{
+    readWhole,
+    readMissing,
+    readUnopened,
+    readDamaged
+};
+
+// The file opened, then its list read, as the editor loads it.
+ZoneRead LoadZones(LPCTSTR lpszPath, CObArray& zones, CException** ppError)
+{
+    CFile file;
+    switch (OpenZoneFile(lpszPath, file, ppError))
+    {
+    case zoneFileMissing:
+        return readMissing;
+    case zoneFileUnopened:
+        return readUnopened;
+    default:
+        return ReadZoneList(file, zones, ppError) ? readWhole : readDamaged;
+    }
+}
+
+// A file of the given zones in the archive layout, all Delhi's rules under names of their own.
+std::string ManyZones(int count, int records)
+{
+    char szCount[16];
+    sprintf(szCount, "%02x%02x%02x%02x", count & 0xFF, (count >> 8) & 0xFF, (count >> 16) & 0xFF,
+            (count >> 24) & 0xFF);
+    std::string hex = szCount;
+    for (int i = 0; i < records; i++)
+    {
+        char szName[16];
+        sprintf(szName, "Zone %03d", i);
+        hex += (i == 0 ? kClass : std::string("0180")) + "08" + HexOf(szName) + kIndia;
+    }
+    return hex;
+}
+
+// The environment switch that makes MoveFileEx fail as on Windows 95, 98 and Me, for one scope.
+struct CNoMoveFileEx
+{
+    CNoMoveFileEx() { ::SetEnvironmentVariableA("VELMORA_NO_MOVEFILEEX", "1"); }
+    ~CNoMoveFileEx() { ::SetEnvironmentVariableA("VELMORA_NO_MOVEFILEEX", NULL); }
+};
 } // namespace
 
 TEST(ZoneFileLoad, ReadsTheHandBuiltImage)
@@ -92,7 +138,7 @@ TEST(ZoneFileLoad, ReadsTheHandBuiltImage)
     folder.Write("VelmoraTZ", Image(TwoZones()));
     ZoneList list;
     CException* error = NULL;
-    ASSERT_EQ(zoneFileLoaded, LoadZoneFile(folder.File("VelmoraTZ"), list.zones, &error));
+    ASSERT_EQ(readWhole, LoadZones(folder.File("VelmoraTZ"), list.zones, &error));
     EXPECT_EQ(NULL, error);
     ASSERT_EQ(2, list.zones.GetSize());
     CTimeZoneInfo* berlin = (CTimeZoneInfo*)list.zones[0];
@@ -110,53 +156,86 @@ TEST(ZoneFileLoad, ReadsTheHandBuiltImage)
     EXPECT_STREQ("Not specified for this Timezone", (LPCTSTR)DescribeTransition(delhi->m_tzi.DaylightDate));
 }
 
-TEST(ZoneFileLoad, EmptyMissingAndDamagedFiles)
+TEST(ZoneFileLoad, ADamagedFileKeepsTheZonesBeforeTheDamageAndIsLeftAsItIs)
 {
     const std::string two = TwoZones();
     const Bytes whole = Image(two);
+    // Cut after 204 whole records, inside the 205th.
+    const Bytes many = Image(ManyZones(205, 205));
     struct Case
     {
         const char* what;
         bool present;
-        std::string hex;
-        ZoneFileLoad result;
+        Bytes bytes;
+        ZoneRead result;
+        int zones;
     } cases[] = {
-        {"missing", false, "", zoneFileMissing},
-        {"count 0", true, "00000000", zoneFileLoaded},
-        {"negative count", true, "fdffffff", zoneFileLoaded},
-        {"empty file", true, "", zoneFileFailed},
-        {"short count", true, "0200", zoneFileFailed},
-        {"cut in the second record", true, Hex(Bytes(whole.begin(), whole.end() - 47)), zoneFileFailed},
-        {"one record too few", true, "03" + two.substr(2), zoneFileFailed},
+        {"missing", false, Bytes(), readMissing, 0},
+        {"count 0", true, Image("00000000"), readWhole, 0},
+        {"negative count", true, Image("fdffffff"), readWhole, 0},
+        {"empty file", true, Bytes(), readDamaged, 0},
+        {"short count", true, Image("0200"), readDamaged, 0},
+        {"cut in the first record", true, Bytes(whole.begin(), whole.begin() + 40), readDamaged, 0},
+        {"cut in the second record", true, Bytes(whole.begin(), whole.end() - 47), readDamaged, 1},
+        {"one record too few", true, Image("03" + two.substr(2)), readDamaged, 2},
+        {"cut after 204 zones", true, Bytes(many.begin(), many.end() - 100), readDamaged, 204},
         {"another class", true,
-         "01000000 ffff 0100 0d00" + HexOf("CTimeZoneInfX") + "06" + HexOf("Berlin") + kEurope,
-         zoneFileFailed},
+         Image("01000000 ffff 0100 0d00" + HexOf("CTimeZoneInfX") + "06" + HexOf("Berlin") + kEurope),
+         readDamaged, 0},
         {"wrong schema", true,
-         "01000000 ffff 0200 0d00" + HexOf("CTimeZoneInfo") + "06" + HexOf("Berlin") + kEurope,
-         zoneFileFailed},
-        {"reference to nothing", true, "01000000 0280", zoneFileFailed},
+         Image("01000000 ffff 0200 0d00" + HexOf("CTimeZoneInfo") + "06" + HexOf("Berlin") + kEurope),
+         readDamaged, 0},
+        {"reference to nothing", true, Image("01000000 0280"), readDamaged, 0},
+        {"a null object after a zone", true,
+         Image("02000000" + kClass + "06" + HexOf("Berlin") + kEurope + "0000"), readDamaged, 1},
+        {"the first zone again", true, Image("02000000" + kClass + "06" + HexOf("Berlin") + kEurope + "0200"),
+         readDamaged, 1},
         // Random bytes whose first word is a count of zero or less would read as an empty list.
-        {"negative count before more bytes", true, "9c3a81f2 5d07e4b1 c2", zoneFileFailed},
-        {"zero count before more bytes", true, "00000000 00", zoneFileFailed},
-        {"a byte after the last record", true, two + "00", zoneFileFailed},
+        {"negative count before more bytes", true, Image("9c3a81f2 5d07e4b1 c2"), readDamaged, 0},
+        {"zero count before more bytes", true, Image("00000000 00"), readDamaged, 0},
+        {"a byte after the last record", true, Image(two + "00"), readDamaged, 2},
     };
     for (const Case& c : cases)
     {
         CTestFolder folder;
         if (c.present)
-            folder.Write("VelmoraTZ", Image(c.hex));
+            folder.Write("VelmoraTZ", c.bytes);
         ZoneList list;
         CException* error = NULL;
-        EXPECT_EQ(c.result, LoadZoneFile(folder.File("VelmoraTZ"), list.zones, &error)) << c.what;
-        EXPECT_EQ(0, list.zones.GetSize()) << c.what;
-        EXPECT_EQ(c.result == zoneFileFailed, error != NULL) << c.what;
+        EXPECT_EQ(c.result, LoadZones(folder.File("VelmoraTZ"), list.zones, &error)) << c.what;
+        ASSERT_EQ(c.zones, list.zones.GetSize()) << c.what;
+        if (c.zones > 0)
+        {
+            // The zones before the damage are whole and in file order.
+            CTimeZoneInfo* first = (CTimeZoneInfo*)list.zones[0];
+            CTimeZoneInfo* last = (CTimeZoneInfo*)list.zones[c.zones - 1];
+            if (c.zones == 204)
+            {
+                EXPECT_STREQ("Zone 000", (LPCTSTR)first->GetName());
+                EXPECT_STREQ("Zone 203", (LPCTSTR)last->GetName());
+                EXPECT_EQ(330, last->m_tzi.Bias);
+            }
+            else
+            {
+                EXPECT_STREQ("Berlin", (LPCTSTR)first->GetName()) << c.what;
+                EXPECT_EQ(60, first->m_tzi.Bias) << c.what;
+            }
+        }
+        EXPECT_EQ(c.result == readDamaged, error != NULL) << c.what;
         if (error != NULL)
+        {
+            // The report names the file it could not read.
+            TCHAR text[512] = "";
+            error->GetErrorMessage(text, 512);
+            EXPECT_NE(nullptr, strstr(text, folder.File("VelmoraTZ"))) << c.what << ": " << text;
             error->Delete();
-        // Reading never creates or changes the file.
+        }
+        // Reading never creates or changes the file, and leaves it closed.
         EXPECT_EQ(c.present ? 1u : 0u, folder.Files().size()) << c.what;
         if (c.present)
         {
-            EXPECT_EQ(Image(c.hex), folder.Read("VelmoraTZ")) << c.what;
+            EXPECT_EQ(c.bytes, folder.Read("VelmoraTZ")) << c.what;
+            EXPECT_TRUE(::DeleteFile(folder.File("VelmoraTZ"))) << c.what;
         }
     }
 }
@@ -177,7 +256,7 @@ TEST(ZoneFileLoad, AFileThatCannotBeOpenedIsToldApartFromADamagedOne)
     {
         ZoneList list;
         CException* error = NULL;
-        EXPECT_EQ(zoneFileUnopened, LoadZoneFile(path, list.zones, &error)) << (LPCTSTR)path;
+        EXPECT_EQ(readUnopened, LoadZones(path, list.zones, &error)) << (LPCTSTR)path;
         EXPECT_EQ(0, list.zones.GetSize());
         ASSERT_NE((CException*)NULL, error);
         EXPECT_TRUE(error->IsKindOf(RUNTIME_CLASS(CFileException)));
@@ -189,50 +268,6 @@ TEST(ZoneFileLoad, AFileThatCannotBeOpenedIsToldApartFromADamagedOne)
     ::CloseHandle(hHeld);
     ::RemoveDirectory(other.File("VelmoraTZ"));
     EXPECT_EQ(Image(TwoZones()), folder.Read("VelmoraTZ"));
-}
-
-TEST(ZoneFileLoad, ADamagedFileGivesNoZones)
-{
-    const std::string two = TwoZones();
-    const Bytes whole = Image(two);
-    struct Case
-    {
-        const char* what;
-        Bytes bytes;
-        ZoneFileLoad result;
-        int zones;
-    } cases[] = {
-        {"whole", whole, zoneFileLoaded, 2},
-        {"cut in the second record", Bytes(whole.begin(), whole.end() - 47), zoneFileFailed, 0},
-        {"one record too few", Image("03" + two.substr(2)), zoneFileFailed, 0},
-        {"cut in the first record", Bytes(whole.begin(), whole.begin() + 40), zoneFileFailed, 0},
-        {"short count", Image("0200"), zoneFileFailed, 0},
-    };
-    for (const Case& c : cases)
-    {
-        CTestFolder folder;
-        folder.Write("VelmoraTZ", c.bytes);
-        ZoneList list;
-        CException* error = NULL;
-        EXPECT_EQ(c.result, LoadZoneFile(folder.File("VelmoraTZ"), list.zones, &error)) << c.what;
-        ASSERT_EQ(c.zones, list.zones.GetSize()) << c.what;
-        if (c.zones > 0)
-        {
-            EXPECT_STREQ("Berlin", (LPCTSTR)((CTimeZoneInfo*)list.zones[0])->GetName()) << c.what;
-            EXPECT_EQ(60, ((CTimeZoneInfo*)list.zones[0])->m_tzi.Bias) << c.what;
-        }
-        EXPECT_EQ(c.result == zoneFileFailed, error != NULL) << c.what;
-        if (error != NULL)
-        {
-            // The report names the file it could not read.
-            TCHAR text[512] = "";
-            error->GetErrorMessage(text, 512);
-            EXPECT_NE(nullptr, strstr(text, folder.File("VelmoraTZ"))) << c.what << ": " << text;
-            error->Delete();
-        }
-        EXPECT_EQ(c.bytes, folder.Read("VelmoraTZ")) << c.what;
-        EXPECT_EQ(1u, folder.Files().size()) << c.what;
-    }
 }
 
 TEST(ZoneFileSave, WritesTheArchiveLayoutAndReplacesTheOldFile)
@@ -318,11 +353,44 @@ TEST(ZoneFileSave, SavedZonesLoadBackEqual)
     CException* error = NULL;
     ASSERT_TRUE(SaveZoneFile(folder.File("VelmoraTZ"), list.zones, &error));
     ZoneList back;
-    ASSERT_EQ(zoneFileLoaded, LoadZoneFile(folder.File("VelmoraTZ"), back.zones, &error));
+    ASSERT_EQ(readWhole, LoadZones(folder.File("VelmoraTZ"), back.zones, &error));
     ASSERT_EQ(2, back.zones.GetSize());
     CTimeZoneInfo* again = (CTimeZoneInfo*)back.zones[1];
     EXPECT_EQ(300, again->GetName().GetLength());
     EXPECT_EQ(330, again->m_tzi.Bias);
     EXPECT_EQ(-15, again->m_tzi.StandardBias);
     EXPECT_EQ(0, again->m_tzi.DaylightDate.wSecond);
+}
+
+TEST(ZoneFileSave, WithoutMoveFileExTheNewFileStillTakesTheOldOnesPlace)
+{
+    CNoMoveFileEx windows9x;
+    CTestFolder folder;
+    folder.Write("VelmoraTZ", Image(std::string(5000, 'e')));
+    ZoneList list;
+    list.zones.Add(Europe());
+    list.zones.Add(India());
+    CException* error = NULL;
+    ASSERT_TRUE(SaveZoneFile(folder.File("VelmoraTZ"), list.zones, &error));
+    EXPECT_EQ(Image(TwoZones()), folder.Read("VelmoraTZ"));
+    EXPECT_EQ(1u, folder.Files().size()) << "neither the new file nor the old one is left beside it";
+    // Where there was no file.
+    ASSERT_TRUE(SaveZoneFile(folder.File("Other"), list.zones, &error));
+    EXPECT_EQ(Image(TwoZones()), folder.Read("Other"));
+    EXPECT_EQ(2u, folder.Files().size());
+
+    // The old file held by a program that lets no one rename it: the save fails and the old file
+    // stays whole where it was.
+    const Bytes old = folder.Read("VelmoraTZ");
+    HANDLE held = ::CreateFileA(folder.File("VelmoraTZ"), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                NULL, OPEN_EXISTING, 0, NULL);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    ZoneList one;
+    one.zones.Add(India());
+    EXPECT_FALSE(SaveZoneFile(folder.File("VelmoraTZ"), one.zones, &error));
+    ASSERT_NE((CException*)NULL, error);
+    error->Delete();
+    ::CloseHandle(held);
+    EXPECT_EQ(old, folder.Read("VelmoraTZ"));
+    EXPECT_EQ(2u, folder.Files().size()) << "no temporary file is left behind";
 }

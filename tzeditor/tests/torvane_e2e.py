@@ -1,8 +1,9 @@
 """Torvane end to end: a data file written here byte by byte is listed by the real program, a zone is
 added through the editing dialog and saved, and the file is compared with the bytes it must hold.
-A damaged file gets the report of the read alone, naming the file, lists none of its zones and
-survives a close untouched, as does a file of random bytes, and a file that cannot be opened gets
-the open's report alone; closing never writes, and a changed list asks first; the editing dialog takes digits alone
+A damaged file gets the report of the read, naming the file, and a note that the list is what could
+be read; it lists the zones before the damage, and no save or close writes over the file unless the
+user says yes; so with a file of random bytes, and a file that cannot be opened gets the open's
+report alone; every close writes the list without a question; the editing dialog takes digits alone
 (negative hours come through the spin), refuses what it cannot store but takes a blank name, and
 with a thousand zones the count stays on one line while the list neither scrolls sideways nor keeps
 a row selected after a change."""
@@ -151,91 +152,104 @@ def list_add_save(h):
     h.click(dlg, I["IDC_SAVE_ZONES"])
     wait_file(data, expected, "the saved file")
 
-    # After the save nothing has changed: Cancel and Close closes without a question.
+    # Cancel and Close writes the list once more, without a question.
     h.click(dlg, IDCANCEL)
     prog.wait_exit(timeout=20)
     expect(data.read_bytes() == expected, "file after closing")
     expect(sorted(p.name for p in folder.iterdir()) == ["Torvane.exe", "VelmoraTZ"], "no stray files")
 
 
-def damaged_file_is_refused_whole(h):
-    """A record damaged in the middle: the report names the file, no zone of it is listed (the
-    computer's own stands in, as for a missing file), and the file is only replaced when the user
-    saves."""
+def many(count):
+    return [("Zone %03d" % i, (BERLIN if i % 2 else DELHI)[1]) for i in range(count)]
+
+
+def damaged_file_keeps_what_could_be_read(h):
+    """A file cut after 204 good zones: the report of the read names the file, a note says the list is
+    what could be read, and the 204 zones are listed. Save, "Cancel && Close", Escape and " Save &&
+    Close" ask before they write over the file, and No keeps it; Yes writes the 204."""
     folder = program_folder(h, "damaged")
     data = folder / "VelmoraTZ"
-    damaged = archive([BERLIN, DELHI])[:-40]
+    damaged = archive(many(205))[:-100]
     data.write_bytes(damaged)
-    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    # The read error alone, answered with OK.
-    report = answer_box(h, "past its end.")
-    expect("VelmoraTZ" in report and "unnamed" not in report, "the report names the file: %r" % report)
-    dlg = h.find(title=TITLE, timeout=30, visible=True)
-    h.idle(dlg)
-    expect(not [w for w in prog.windows(visible_only=True) if w["text"] == "Torvane"], "no second box")
-    expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "no zone of the damaged file is listed")
-    expect(h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:1", "one zone")
+
+    def start():
+        prog = h.start(folder / "Torvane.exe", cwd=str(folder))
+        report = answer_box(h, "past its end.")
+        expect("VelmoraTZ" in report and "unnamed" not in report, "the report names the file: %r" % report)
+        note = answer_box(h, "could not be read whole")
+        expect("only the 204 timezones read before the damage" in note, "the note says what was read: %r" % note)
+        dlg = h.find(title=TITLE, timeout=30, visible=True)
+        h.wait_for(lambda: h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:204", what="the 204 zones")
+        return prog, dlg
+
+    def answer_question(answer):
+        box = h.find(title="Torvane", timeout=30, visible=True)
+        texts = box_texts(h, box)
+        expect("Save this list over the file?" in texts and "204 timezones" in texts, "the question %r" % texts)
+        h.click(box, answer)
+        h.wait_gone(box)
+
+    prog, dlg = start()
+    items = h.items(dlg, I["IDC_ZONE_LIST"])["items"]
+    expect(items == ["Zone %03d" % i for i in range(204)], "the zones before the damage: %r" % items[-3:])
     h.screenshot("torvane-damaged-file")
-    h.click(dlg, IDCANCEL)
+    h.click_in(dlg, I["IDC_SAVE_ZONES"])
+    answer_question(IDNO)
+    expect(prog.running() and data.read_bytes() == damaged, "No keeps the file")
+    h.click_in(dlg, IDCANCEL)
+    answer_question(IDNO)
     prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == damaged, "the damaged file is left as it was")
+    expect(data.read_bytes() == damaged, "Cancel && Close with No keeps the file")
+
+    prog, dlg = start()
+    h.key("Escape")
+    answer_question(IDNO)
+    prog.wait_exit(timeout=20)
+    expect(data.read_bytes() == damaged, "Escape with No keeps the file")
+
+    # " Save && Close" with Yes writes the list; the second save of the close asks no more.
+    prog, dlg = start()
+    h.xdotool("mousemove", 0, 0)
+    h.click_in(dlg, IDOK)
+    answer_question(IDYES)
+    prog.wait_exit(timeout=20)
+    expect(data.read_bytes() == archive(many(204)), "Yes writes the 204 zones")
 
 
-def closing_asks_before_losing_work(h):
-    """A mistaken Delete can be undone by closing without saving; the close box and Escape ask as
-    Cancel does, and Yes saves before closing."""
+def every_close_writes_the_list(h):
+    """The close box (Alt+F4), "Cancel && Close", Escape and the system menu's Close each write the list
+    as it stands, and ask nothing."""
     folder = program_folder(h, "close")
     data = folder / "VelmoraTZ"
-    original = archive([BERLIN, DELHI])
-    data.write_bytes(original)
-    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    dlg = h.find(title=TITLE, timeout=60, visible=True)
-    h.select(dlg, I["IDC_ZONE_LIST"], text="Berlin")
-    h.click_in(dlg, I["IDC_DELETE_ZONE"])
-    h.wait_for(lambda: h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["Delhi"], what="Berlin deleted")
+    data.write_bytes(archive([BERLIN, DELHI]))
 
-    # Alt+F4 (the display has no window manager to draw a close box; both send the same
-    # command): the question, answered with Cancel, leaves the window open.
-    h.key("alt+F4")
-    box = h.find(title="Torvane", timeout=30, visible=True)
-    expect("Save the changes" in box_texts(h, box), "the question %r" % box_texts(h, box))
-    h.screenshot("torvane-save-changes")
-    h.click_in(box, IDCANCEL)
-    h.wait_gone(box)
-    expect(prog.running() and h.exists(title=TITLE), "Cancel keeps the window open")
-    expect(data.read_bytes() == original, "nothing written yet")
+    def run(delete, close, expected, what):
+        prog = h.start(folder / "Torvane.exe", cwd=str(folder))
+        dlg = h.find(title=TITLE, timeout=60, visible=True)
+        if delete:
+            h.select(dlg, I["IDC_ZONE_LIST"], text=delete)
+            # A synchronous move to where the pointer already is never ends.
+            h.xdotool("mousemove", 0, 0)
+            h.click_in(dlg, I["IDC_DELETE_ZONE"])
+            h.wait_for(lambda: delete not in h.items(dlg, I["IDC_ZONE_LIST"])["items"], what="%s deleted" % delete)
+        # A save puts a new file in the old one's place: the file's number shows the writing even
+        # where the bytes are the same.
+        before = data.stat().st_ino
+        close(dlg)
+        prog.wait_exit(timeout=20)
+        expect(data.read_bytes() == archive(expected) and data.stat().st_ino != before, what)
 
-    # "Cancel && Close" with the answer No: the file keeps the deleted zone.
-    h.click_in(dlg, IDCANCEL)
-    box = h.find(title="Torvane", timeout=30, visible=True)
-    h.click_in(box, IDNO)
-    prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == original, "No leaves the file as it was")
-
-    # Escape asks too; Yes saves the list as it stands and closes.
-    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    dlg = h.find(title=TITLE, timeout=60, visible=True)
-    h.select(dlg, I["IDC_ZONE_LIST"], text="Delhi")
-    h.click_in(dlg, I["IDC_DELETE_ZONE"])
-    h.wait_for(lambda: h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["Berlin"], what="Delhi deleted")
-    h.key("Escape")
-    box = h.find(title="Torvane", timeout=30, visible=True)
-    h.click_in(box, IDYES)
-    prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == archive([BERLIN]), "Yes saved the list")
-
-    # An unchanged list closes at once by the close box's command, and the file is not touched.
-    before = data.stat().st_mtime_ns
-    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    dlg = h.find(title=TITLE, timeout=60, visible=True)
-    h.post(dlg, WM_SYSCOMMAND, SC_CLOSE, 0)
-    prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == archive([BERLIN]) and data.stat().st_mtime_ns == before, "the file is untouched")
+    # Alt+F4: the display has no window manager to draw a close box; both send the same command.
+    run("Berlin", lambda dlg: h.key("alt+F4"), [DELHI], "Alt+F4 writes the list")
+    run(None, lambda dlg: h.click_in(dlg, IDCANCEL), [DELHI], "Cancel && Close writes the list")
+    run("Delhi", lambda dlg: h.key("Escape"), [], "Escape writes the list, empty as it is")
+    data.write_bytes(archive([BERLIN]))
+    run(None, lambda dlg: h.post(dlg, WM_SYSCOMMAND, SC_CLOSE, 0), [BERLIN], "the system menu's Close writes the list")
 
 
 def random_bytes_are_reported(h):
-    """Random bytes named VelmoraTZ, whatever their first word: reported, never written over by
-    closing, and Cancel and Close closes after the reports."""
+    """Random bytes named VelmoraTZ, whatever their first word: reported, and Cancel and Close asks
+    before it writes over them; No keeps them and closes."""
     rng = random.Random(32)
     for count in (-123456789, 0, 7):
         folder = program_folder(h, "random")
@@ -243,8 +257,9 @@ def random_bytes_are_reported(h):
         junk = struct.pack("<i", count) + bytes(rng.randrange(256) for _ in range(300))
         data.write_bytes(junk)
         prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-        # The read error alone.
+        # The read error, then the note that nothing could be read.
         answer_box(h, "VelmoraTZ")
+        answer_box(h, "none of its timezones")
         dlg = h.find(title=TITLE, timeout=30, visible=True)
         expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "the computer's zone stands in")
         if count < 0:
@@ -253,11 +268,12 @@ def random_bytes_are_reported(h):
         # synchronous move to where the pointer already is never ends.
         h.xdotool("mousemove", 0, 0)
         h.click_in(dlg, IDCANCEL)
+        answer_no(h, "Save this list over the file?")
         prog.wait_exit(timeout=20)
         expect(data.read_bytes() == junk, "random bytes with count %d are left as they were" % count)
 
     # A "file" that cannot be opened at all: the report of the open alone, the computer's zone, and
-    # Cancel and Close still closes.
+    # a close asks before it writes over it.
     folder = program_folder(h, "unopenable")
     (folder / "VelmoraTZ").mkdir()
     prog = h.start(folder / "Torvane.exe", cwd=str(folder))
@@ -266,10 +282,46 @@ def random_bytes_are_reported(h):
     h.idle(dlg)
     expect(not [w for w in prog.windows(visible_only=True) if w["text"] == "Torvane"], "no second box")
     expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "the computer's zone stands in")
+    # " Save && Close" answered Yes cannot put a file in the folder's place: the failure is reported
+    # and the window stays.
     h.xdotool("mousemove", 0, 0)
+    h.click_in(dlg, IDOK)
+    box = h.find(title="Torvane", timeout=30, visible=True)
+    expect("could not be read, and this list holds none of its timezones" in box_texts(h, box), "the question")
+    h.click(box, IDYES)
+    h.wait_gone(box)
+    answer_box(h, "VelmoraTZ")
+    expect(no_box(h, prog, dlg) and prog.running(), "the window stays after the failed save")
     h.click_in(dlg, IDCANCEL)
+    answer_no(h, "could not be read, and this list holds none of its timezones")
     prog.wait_exit(timeout=20)
     expect((folder / "VelmoraTZ").is_dir(), "the folder is left alone")
+
+
+def saves_without_movefileex(h):
+    """Where MoveFileEx fails as on Windows 95, 98 and Me, Save and the close still put the list in the
+    file's place, and leave nothing beside it."""
+    folder = program_folder(h, "win9x")
+    data = folder / "VelmoraTZ"
+    data.write_bytes(archive([BERLIN, DELHI]))
+    prog = h.start(folder / "Torvane.exe", cwd=str(folder), env={"VELMORA_NO_MOVEFILEEX": "1"})
+    dlg = h.find(title=TITLE, timeout=60, visible=True)
+    h.select(dlg, I["IDC_ZONE_LIST"], text="Berlin")
+    h.xdotool("mousemove", 0, 0)
+    h.click_in(dlg, I["IDC_DELETE_ZONE"])
+    h.wait_for(lambda: h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["Delhi"], what="Berlin deleted")
+    h.click_in(dlg, I["IDC_SAVE_ZONES"])
+    wait_file(data, archive([DELHI]), "the file saved without MoveFileEx")
+    expect(no_box(h, prog, dlg), "the save reports nothing")
+    h.click_in(dlg, IDOK)
+    prog.wait_exit(timeout=20)
+    expect(data.read_bytes() == archive([DELHI]), "the close saved it again")
+    expect(sorted(p.name for p in folder.iterdir()) == ["Torvane.exe", "VelmoraTZ"], "no stray files")
+
+
+def no_box(h, prog, dlg):
+    h.idle(dlg)
+    return not [w for w in prog.windows(visible_only=True) if w["text"] == "Torvane"]
 
 
 def type_into(h, edit, field, keys):
@@ -313,6 +365,15 @@ def negative_hours_through_the_spin(h):
 
 def box_texts(h, box):
     return " ".join(k["text"] for k in h.children(box))
+
+
+def answer_no(h, expected_text):
+    """Waits for a question, checks its text and answers No."""
+    box = h.find(title="Torvane", timeout=60, visible=True)
+    texts = box_texts(h, box)
+    expect(expected_text in texts, "question %r in %r" % (expected_text, texts))
+    h.click(box, IDNO)
+    h.wait_gone(box)
 
 
 def answer_box(h, expected_text):
@@ -382,10 +443,9 @@ def missing_file_and_refusals(h):
     expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["", "(Local Time)"], "a blank row %r" % h.items(dlg, I["IDC_ZONE_LIST"]))
 
     h.click(dlg, IDCANCEL)
-    box = h.find(title="Torvane", timeout=30, visible=True)
-    h.click(box, IDNO)
     prog.wait_exit(timeout=20)
-    expect(not data.exists(), "closing without saving writes nothing")
+    saved = data.read_bytes()
+    expect(saved[:4] == b"\x02\0\0\0" and b"\x0c(Local Time)" in saved, "the close wrote both zones")
 
 
 def ink_box(h, shot, left, top, right, bottom):
@@ -449,8 +509,6 @@ def many_zones_and_a_long_name(h):
     h.idle(dlg)
     expect(h.text(dlg, I["IDC_DAYLIGHT_RULE"]) == "Last Sunday of March at 02:00:00 AM", "the clock keeps the deleted zone")
     h.click(dlg, IDCANCEL)
-    box = h.find(title="Torvane", timeout=30, visible=True)
-    h.click(box, IDNO)
     prog.wait_exit(timeout=30)
 
 
@@ -459,9 +517,10 @@ def main():
     with Harness() as h:
         I = h.ids("torvane")
         list_add_save(h)
-        damaged_file_is_refused_whole(h)
+        damaged_file_keeps_what_could_be_read(h)
         missing_file_and_refusals(h)
-        closing_asks_before_losing_work(h)
+        every_close_writes_the_list(h)
+        saves_without_movefileex(h)
         random_bytes_are_reported(h)
         negative_hours_through_the_spin(h)
         many_zones_and_a_long_name(h)

@@ -2,8 +2,10 @@
 selected and the list starts from the top, while the clock and the rule texts keep the zone last
 chosen or edited, also when it has just been deleted; a cancelled edit leaves the list as it was;
 Newfoundland's offset, hours stepped to -3 through the spin and 30 minutes typed, is three and a
-half hours west; and a save on the way to closing that the user turns into a reload of a file
-another program changed says that nothing was saved and the window stays."""
+half hours west; a " Save && Close" that the user turns into a reload of a file another program
+changed says that nothing was saved and the window stays; and the save of "Cancel && Close" or
+Escape over such a file asks whether to keep it or write this list, and the window goes either
+way."""
 
 import os
 import struct
@@ -183,52 +185,65 @@ def reload_on_the_way_to_closing(h):
     tokyo = ("Tokyo", t.record(540, "JST", t.rule(0, 0, 1, 0, 0, 0), 0, "JST", t.daylight_rule(0, 0, 1, 0, 0, 0), 0))
     elsewhere = t.archive([t.BERLIN, t.DELHI, tokyo])
 
-    for close_button, asks_first in ((t.IDOK, False), (t.IDCANCEL, True)):
-        # A change here, and another program's change to the file meanwhile.
-        h.click_in(dlg, t.I["IDC_ZONE_LIST"])
-        h.key("Home")
-        h.wait_for(lambda: zl.state()[0] == "Berlin", what="Berlin chosen")
+    def change_here_and_elsewhere(name, elsewhere_bytes):
+        """A change here, and another program's change to the file meanwhile."""
+        h.select(dlg, t.I["IDC_ZONE_LIST"], text=name)
+        h.wait_for(lambda: zl.state()[0] == name, what="%s chosen" % name)
         h.click_in(dlg, t.I["IDC_DELETE_ZONE"])
-        h.wait_for(lambda: "Berlin" not in h.items(dlg, t.I["IDC_ZONE_LIST"])["items"], what="Berlin deleted")
-        data.write_bytes(elsewhere)
+        h.wait_for(lambda: name not in h.items(dlg, t.I["IDC_ZONE_LIST"])["items"], what="%s deleted" % name)
+        data.write_bytes(elsewhere_bytes)
         st = data.stat()
         os.utime(str(data), (st.st_atime + 10, st.st_mtime + 10))
 
-        h.click_in(dlg, close_button)
-        if asks_first:
-            box = message_box(h, prog)
-            expect("Save the changes" in t.box_texts(h, box), "Cancel && Close asks about the change")
-            h.click_in(box, t.IDYES)
-            h.wait_gone(box)
-        box = message_box(h, prog)
-        expect("changed by another program" in t.box_texts(h, box), "the save asks about the other change")
-        h.click_in(box, t.IDYES)
-        h.wait_gone(box)
-        box = message_box(h, prog)
-        texts = t.box_texts(h, box)
-        h.screenshot("torvane-reloaded-not-closed")
-        expect("Nothing was saved, and Torvane stays open" in texts, "the user is told: %r" % texts)
-        h.click_in(box, t.IDOK)
-        h.wait_gone(box)
-        expect(no_message_box(h, prog, dlg) and prog.running(), "the window stays open")
-        expect(h.items(dlg, t.I["IDC_ZONE_LIST"])["items"] == ["Berlin", "Delhi", "Tokyo"],
-               "the list is the file's again")
-        expect(data.read_bytes() == elsewhere, "the other program's file is kept")
-        # Start the next round from the file as it is now.
-        data.write_bytes(t.archive([t.BERLIN, t.DELHI]))
-        st = data.stat()
-        os.utime(str(data), (st.st_atime + 20, st.st_mtime + 20))
-        h.click_in(dlg, t.I["IDC_SAVE_ZONES"])
-        box = message_box(h, prog)
-        h.click_in(box, t.IDYES)
-        h.wait_gone(box)
-        expect(no_message_box(h, prog, dlg), "a plain Save that reloads needs no word: the list shows it")
-        h.wait_for(lambda: h.items(dlg, t.I["IDC_ZONE_LIST"])["items"] == ["Berlin", "Delhi"], what="reloaded")
-
-    # Nothing changed since the reload: Save && Close closes.
+    change_here_and_elsewhere("Berlin", elsewhere)
     h.click_in(dlg, t.IDOK)
+    box = message_box(h, prog)
+    expect("changed by another program" in t.box_texts(h, box), "the save asks about the other change")
+    h.click_in(box, t.IDYES)
+    h.wait_gone(box)
+    box = message_box(h, prog)
+    texts = t.box_texts(h, box)
+    h.screenshot("torvane-reloaded-not-closed")
+    expect("Nothing was saved, and Torvane stays open" in texts, "the user is told: %r" % texts)
+    h.click_in(box, t.IDOK)
+    h.wait_gone(box)
+    expect(no_message_box(h, prog, dlg) and prog.running(), "the window stays open")
+    expect(h.items(dlg, t.I["IDC_ZONE_LIST"])["items"] == ["Berlin", "Delhi", "Tokyo"],
+           "the list is the file's again")
+    expect(data.read_bytes() == elsewhere, "the other program's file is kept")
+    # A plain Save that reloads needs no word: the list shows it.
+    data.write_bytes(t.archive([t.BERLIN, t.DELHI]))
+    st = data.stat()
+    os.utime(str(data), (st.st_atime + 20, st.st_mtime + 20))
+    h.click_in(dlg, t.I["IDC_SAVE_ZONES"])
+    box = message_box(h, prog)
+    h.click_in(box, t.IDYES)
+    h.wait_gone(box)
+    expect(no_message_box(h, prog, dlg), "no word after a plain Save's reload")
+    h.wait_for(lambda: h.items(dlg, t.I["IDC_ZONE_LIST"])["items"] == ["Berlin", "Delhi"], what="reloaded")
+
+    # "Cancel && Close": the window is going, so Yes keeps the other program's file.
+    change_here_and_elsewhere("Berlin", elsewhere)
+    h.click_in(dlg, t.IDCANCEL)
+    box = message_box(h, prog)
+    texts = t.box_texts(h, box)
+    expect("changed by another program" in texts and "keep the file as the other program left it" in texts,
+           "the close asks: %r" % texts)
+    h.click_in(box, t.IDYES)
     prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == t.archive([t.BERLIN, t.DELHI]), "saved as it was")
+    expect(data.read_bytes() == elsewhere, "Yes kept the other program's file")
+
+    # Escape, and No: this list is written over the other program's.
+    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
+    dlg = window_of(h, prog, t.TITLE)
+    zl = ZoneList(h, dlg)
+    change_here_and_elsewhere("Tokyo", t.archive([t.BERLIN]))
+    h.key("Escape")
+    box = message_box(h, prog)
+    expect("changed by another program" in t.box_texts(h, box), "Escape's save asks")
+    h.click_in(box, t.IDNO)
+    prog.wait_exit(timeout=20)
+    expect(data.read_bytes() == t.archive([t.BERLIN, t.DELHI]), "No wrote this list")
 
 
 with Harness() as h:

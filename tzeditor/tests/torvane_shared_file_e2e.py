@@ -1,5 +1,6 @@
 """Two copies of Torvane on one VelmoraTZ: a save over what the other copy saved meanwhile asks
-first, and the user reloads the file or writes over it; a copy's own saves never ask. The editing
+first, and the user reloads the file or writes over it; a copy's own saves never ask, and the save
+of a close asks too, where Yes keeps the other copy's file. The editing
 dialog takes offset minutes beyond 59 and a display name another zone already has, and refuses only
 minutes that no offset can hold."""
 
@@ -101,14 +102,18 @@ def two_copies(h):
     delete_zone(h, dlg_b, "Delhi")
     save(h, b, dlg_b, t.IDCANCEL)
     expect(data.read_bytes() == t.archive([]), "Cancel writes nothing")
+    # A's close writes its own list again without a word; B's asks, since A wrote last.
     h.post(dlg_a, t.WM_SYSCOMMAND, t.SC_CLOSE, 0)
     a.wait_exit(timeout=20)
+    expect(data.read_bytes() == t.archive([]), "A's close wrote its list")
     h.post(dlg_b, t.WM_SYSCOMMAND, t.SC_CLOSE, 0)
     box = box_of(h, b)
-    expect("Save the changes" in t.box_texts(h, box), "B's unsaved change is asked about")
-    h.click_in(box, t.IDNO)
+    texts = t.box_texts(h, box)
+    expect(CHANGED_ELSEWHERE in texts and "keep the file as the other program left it" in texts,
+           "B's close asks: %r" % texts)
+    h.click_in(box, t.IDYES)
     b.wait_exit(timeout=20)
-    expect(data.read_bytes() == t.archive([]), "closing without saving writes nothing")
+    expect(data.read_bytes() == t.archive([]), "Yes keeps A's file")
 
 
 def what_the_edit_takes(h):

@@ -93,7 +93,7 @@ def torvane_lists_them(h, shipped):
     expect(h.text(dlg, ids["IDC_STANDARD_RULE"]) == "Last Sunday of October at 02:00:00 AM", "Berlin's end, in standard time")
     h.click(dlg, 2)
     prog.wait_exit(timeout=20)
-    expect((folder / "VelmoraTZ").read_bytes() == shipped.read_bytes(), "closing leaves the file as shipped")
+    expect((folder / "VelmoraTZ").read_bytes() == shipped.read_bytes(), "the close writes the shipped zones back byte for byte")
 
 
 def main():
