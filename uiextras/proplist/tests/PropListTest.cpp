@@ -2,6 +2,7 @@
 // keys, in-place editing and what the owner hears, the kinds' values.
 #include <gtest/gtest.h>
 
+#include "ExtrasTestSupport.h"
 #include "ORXColorMenuButton.h"
 #include "ORXPropList.h"
 #include "TestSupport.h"
@@ -702,6 +703,36 @@ TEST_F(PropList, AltDownOpensTheDropDownOfAListOrColourRowFromTheListOrTheRowsEd
     list.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
     EXPECT_EQ(pSize, list.GetCurSel());
     EXPECT_EQ(nullptr, pColor->GetPopup());
+}
+
+TEST_F(PropList, AColourRowsPopupThatCannotOpenIsDeletedAndTheRowOpensAgainLater)
+{
+    owner.ShowWindow(SW_SHOWNOACTIVATE);
+    CORXColorProp* pColor = new CORXColorProp(_T("Back"), RGB(1, 2, 3));
+    list.AddProperty(pColor);
+    list.SetFocus();
+    list.SetCurSel(pColor);
+    CLiveBlocks popups(sizeof(CColorPopup));
+    // The frame turns every pop-up down, or turns it down and closes it at once: none opens, and
+    // none is left behind.
+    for (BOOL bCloseAtOnce : {FALSE, TRUE})
+    {
+        CRefusingMenuHost host(bCloseAtOnce);
+        for (int i = 0; i < 3; i++)
+        {
+            list.SendMessage(WM_SYSKEYDOWN, VK_DOWN, kAltDownContext);
+            PumpPending();
+            EXPECT_EQ(nullptr, pColor->GetPopup());
+        }
+        EXPECT_EQ(3, host.m_nRefused);
+        EXPECT_EQ(0, popups.Count()) << bCloseAtOnce;
+    }
+    list.SendMessage(WM_SYSKEYDOWN, VK_DOWN, kAltDownContext);
+    ASSERT_NE(nullptr, pColor->GetPopup());
+    EXPECT_EQ(1, popups.Count());
+    pColor->GetPopup()->SendMessage(WM_CLOSE);
+    PumpPending();
+    EXPECT_EQ(0, popups.Count());
 }
 
 TEST_F(PropList, TypingOnASelectedRowStartsItsEditorAndEnterIsNoKeyOfTheList)
