@@ -666,6 +666,8 @@ TEST_F(PropList, AltDownOpensTheDropDownOfAListOrColourRowFromTheListOrTheRowsEd
         pColor->GetPopup()->SendMessage(WM_CLOSE);
         PumpPending();
         EXPECT_EQ(nullptr, pColor->GetPopup());
+        // Whichever window opened it, the list has the focus once it has gone.
+        EXPECT_EQ(list.GetSafeHwnd(), ::GetFocus());
     };
 
     // A colour row that is only selected: the list hears the key and the pop-up opens.
