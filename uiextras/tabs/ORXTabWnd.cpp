@@ -12,7 +12,6 @@ const UINT ORXM_ON_HSCROLL = ::RegisterWindowMessage(_T("ORXM_ON_HSCROLL"));
 const UINT ORXM_ON_RENAME_TAB = ::RegisterWindowMessage(_T("ORXM_ON_RENAME_TAB"));
 const UINT ORXM_ON_BEFOREMOVE_TAB = ::RegisterWindowMessage(_T("ORXM_ON_BEFOREMOVE_TAB"));
 const UINT ORXM_ON_MOVE_TAB = ::RegisterWindowMessage(_T("ORXM_ON_MOVE_TAB"));
-const UINT ORXM_ON_TAB_CHOSEN = ::RegisterWindowMessage(_T("ORXM_ON_TAB_CHOSEN"));
 
 BOOL CORXTabWnd::s_bForwardingHScroll = FALSE;
 
@@ -396,15 +395,6 @@ BOOL CORXTabWnd::RemoveTab(int iTab)
     if (GetParent() != NULL)
         GetParent()->SendMessage(ORXM_ONCHANGE_ACTIVE_TAB, iNewActive, iBefore);
     return TRUE;
-}
-
-void CORXTabWnd::ChooseTab(int iTab)
-{
-    // Only an owner that was given: a parent that owns the tabs by default hears the change alone.
-    if (m_hWndOwner != NULL && ::IsWindow(m_hWndOwner) &&
-        ::SendMessage(m_hWndOwner, ORXM_ON_TAB_CHOSEN, (WPARAM)iTab, (LPARAM)m_hWnd) != 0)
-        return;
-    SetActiveTab(iTab);
 }
 
 void CORXTabWnd::RemoveAllTabs()
@@ -1391,8 +1381,8 @@ void CORXTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
             m_iHighlighted = -1;
             if (GetCapture() == this)
                 ReleaseCapture();
-            ChooseTab(iTab);
-            if (m_iActiveTab == iTab && GetParent() != NULL)
+            SetActiveTab(iTab);
+            if (GetParent() != NULL)
                 GetParent()->SendMessage(ORXM_ONCHANGE_ACTIVE_TAB, iTab, iOld);
         }
         if (m_bEnableTabSwap && m_rectTabsArea.PtInRect(point))
@@ -1764,9 +1754,7 @@ BOOL CORXTabWnd::PreTranslateMessage(MSG* pMsg)
         }
         if (iNew >= 0)
         {
-            ChooseTab(iNew);
-            if (m_iActiveTab != iNew)
-                return TRUE;
+            SetActiveTab(iNew);
             CWnd* pWnd = GetTabWindow(iNew);
             if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
                 pWnd->SetFocus();
