@@ -59,14 +59,15 @@ CORXTabWnd* CORXTabButton::GetTabWnd() const
 
 void CORXTabButton::OnFillBackground(CDC* pDC, const CRect& rectClient)
 {
-    CORXVisualManager::GetInstance()->OnFillTabButton(pDC, rectClient, IsPressed(), IsHighlighted(),
-                                                      GetTabWnd());
+    CORXVisualManager::GetInstance()->OnFillTabButton(pDC, rectClient, this, GetTabWnd());
 }
 
 void CORXTabButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState)
 {
-    CORXVisualManager::GetInstance()->OnDrawTabButtonBorder(pDC, rectClient, IsPressed(), IsHighlighted(),
-                                                            GetTabWnd());
+    // Pressed under the pointer is pressed, whatever the system's own state of the button says.
+    if (IsPressed())
+        uiState |= ODS_SELECTED;
+    CORXVisualManager::GetInstance()->OnDrawTabButtonBorder(pDC, rectClient, this, uiState, GetTabWnd());
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -773,17 +774,15 @@ void CORXTabWnd::RecalcLayout()
         nTotal += TabAt(i)->m_nFullWidth + (nPlaced > 0 ? 1 - nOverlap : 0);
         nPlaced++;
     }
-    if (m_bFlat)
-        nTotal += m_nTabsHeight / 2;
 
     CArray<int, int> arWidth;
     arWidth.SetSize(m_iTabsNum);
-    CArray<BOOL, BOOL> arShrunk;
-    arShrunk.SetSize(m_iTabsNum);
+    CArray<BOOL, BOOL> arTip;
+    arTip.SetSize(m_iTabsNum);
     for (int i = 0; i < m_iTabsNum; i++)
     {
         arWidth[i] = TabAt(i)->m_nFullWidth;
-        arShrunk[i] = FALSE;
+        arTip[i] = FALSE;
     }
 
     if (nTotal > nTabsWidth)
@@ -792,7 +791,8 @@ void CORXTabWnd::RecalcLayout()
             nTotal += m_nTabsHeight / 2;
         else
         {
-            // Narrow tabs keep their width and share what they leave over among the wide ones.
+            // Narrow tabs keep their width and share what they leave over among the others, which
+            // all take the same width and show their label in a tip.
             const int nAverage = nTabsWidth / nVisible;
             int nSurplus = 0;
             int nWide = 0;
@@ -812,16 +812,11 @@ void CORXTabWnd::RecalcLayout()
                 CORXTabInfo* pTab = TabAt(i);
                 if (!pTab->m_bVisible)
                     continue;
+                arTip[i] = arWidth[i] >= nAverage;
                 if (bEven)
-                {
                     arWidth[i] = (nTabsWidth + 2 * m_nFrameWidth) / nVisible;
-                    arShrunk[i] = TRUE;
-                }
-                else if (arWidth[i] >= nAverage && arWidth[i] > nPerTab)
-                {
+                else if (arTip[i])
                     arWidth[i] = nPerTab;
-                    arShrunk[i] = TRUE;
-                }
                 if (pTab->m_strText.IsEmpty() || pTab->m_bIconOnly)
                     arWidth[i] = nImageWidth + 8;
             }
@@ -846,7 +841,7 @@ void CORXTabWnd::RecalcLayout()
             pTab->m_rect.right += m_nTabsHeight / 2;
         if (m_ToolTip.GetSafeHwnd() != NULL)
         {
-            CRect rectTip = pTab->m_bAlwaysShowToolTip || arShrunk[i] ? pTab->m_rect : CRect(0, 0, 0, 0);
+            CRect rectTip = pTab->m_bAlwaysShowToolTip || arTip[i] ? pTab->m_rect : CRect(0, 0, 0, 0);
             m_ToolTip.SetToolRect(this, pTab->m_uiToolId, rectTip);
         }
     }
