@@ -5,6 +5,7 @@
 #define VELMORA_EXTRASTESTSUPPORT_H
 
 #include "ORXPopupMenu.h"
+#include "TestSupport.h"
 
 #include <cstddef>
 
@@ -21,7 +22,7 @@ public:
     long Count() const;
 };
 
-// Registered for its lifetime in front of every other host; counts the menus it turned down. With
+// Registered for its lifetime in front of every other host, it turns every menu down. With
 // bCloseAtOnce it also closes each one before answering, so that the menu's windows are destroyed
 // (and hear WM_DESTROY) while it is still being made, as Windows destroys a window whose creation
 // failed; Wine only frees such a window.
@@ -38,14 +39,29 @@ public:
 
     BOOL OnShowMenu(CORXPopupMenu* pMenu, BOOL& bApprove) override
     {
-        m_nRefused++;
         bApprove = FALSE;
         if (m_bCloseAtOnce && pMenu->GetSafeHwnd() != NULL)
             pMenu->SendMessage(WM_CLOSE);
         return TRUE;
     }
     BOOL m_bCloseAtOnce;
-    int m_nRefused = 0;
 };
+
+// Runs open three times under a host that refuses every menu, and three times more under one that
+// also closes each at once; answers how many blocks of nSize (a pop-up class's size) are left.
+template <class Open> long BlocksLeftByRefusedMenus(size_t nSize, Open open)
+{
+    CLiveBlocks blocks(nSize);
+    for (BOOL bCloseAtOnce : {FALSE, TRUE})
+    {
+        CRefusingMenuHost host(bCloseAtOnce);
+        for (int i = 0; i < 3; i++)
+        {
+            open();
+            PumpPending();
+        }
+    }
+    return blocks.Count();
+}
 
 #endif // VELMORA_EXTRASTESTSUPPORT_H

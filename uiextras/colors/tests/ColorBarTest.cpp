@@ -628,21 +628,13 @@ TEST_F(ColorBar, ColourButtonDeletesThePopupItsFrameRefuses)
     CORXColorButton button;
     ASSERT_TRUE(
         button.Create(_T(""), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 60, 32), &owner, 60));
-    CLiveBlocks popups(sizeof(CColorPopup));
     // Turned down, and turned down and closed at once: whether the bar has told the button it
     // closed or not, none is left behind.
-    for (BOOL bCloseAtOnce : {FALSE, TRUE})
-    {
-        CRefusingMenuHost host(bCloseAtOnce);
-        for (int i = 0; i < 3; i++)
-        {
-            button.ShowColorPopup();
-            PumpPending();
-            EXPECT_EQ(nullptr, button.GetPopup());
-        }
-        EXPECT_EQ(3, host.m_nRefused);
-        EXPECT_EQ(0, popups.Count()) << bCloseAtOnce;
-    }
+    EXPECT_EQ(0, BlocksLeftByRefusedMenus(sizeof(CColorPopup), [&]() {
+                  button.ShowColorPopup();
+                  EXPECT_EQ(nullptr, button.GetPopup());
+              }));
+    CLiveBlocks popups(sizeof(CColorPopup));
     // Once the frame lets it, the button opens its pop-up as ever.
     button.ShowColorPopup();
     ASSERT_NE(nullptr, button.GetPopup());

@@ -714,21 +714,13 @@ TEST_F(PropList, AColourRowsPopupThatCannotOpenIsDeletedAndTheRowOpensAgainLater
     list.AddProperty(pColor);
     list.SetFocus();
     list.SetCurSel(pColor);
-    CLiveBlocks popups(sizeof(CColorPopup));
     // The frame turns every pop-up down, or turns it down and closes it at once: none opens, and
     // none is left behind.
-    for (BOOL bCloseAtOnce : {FALSE, TRUE})
-    {
-        CRefusingMenuHost host(bCloseAtOnce);
-        for (int i = 0; i < 3; i++)
-        {
-            list.SendMessage(WM_SYSKEYDOWN, VK_DOWN, kAltDownContext);
-            PumpPending();
-            EXPECT_EQ(nullptr, pColor->GetPopup());
-        }
-        EXPECT_EQ(3, host.m_nRefused);
-        EXPECT_EQ(0, popups.Count()) << bCloseAtOnce;
-    }
+    EXPECT_EQ(0, BlocksLeftByRefusedMenus(sizeof(CColorPopup), [&]() {
+                  list.SendMessage(WM_SYSKEYDOWN, VK_DOWN, kAltDownContext);
+                  EXPECT_EQ(nullptr, pColor->GetPopup());
+              }));
+    CLiveBlocks popups(sizeof(CColorPopup));
     list.SendMessage(WM_SYSKEYDOWN, VK_DOWN, kAltDownContext);
     ASSERT_NE(nullptr, pColor->GetPopup());
     EXPECT_EQ(1, popups.Count());
