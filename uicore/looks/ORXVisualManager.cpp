@@ -613,15 +613,16 @@ void CORXVisualManager::OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL
     pDC->SetBkMode(nOldMode);
 }
 
-void CORXVisualManager::OnFillTabButton(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHighlighted,
+void CORXVisualManager::OnFillTabButton(CDC* pDC, CRect rect, CORXButton* pButton,
                                         const CORXTabWndInfo* pTabWnd)
 {
     FillSolid(pDC, rect, globalData.clrBarFace);
 }
 
-void CORXVisualManager::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, BOOL bPressed, BOOL bHighlighted,
+void CORXVisualManager::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CORXButton* pButton, UINT uiState,
                                               const CORXTabWndInfo* pTabWnd)
 {
+    const BOOL bPressed = (uiState & ODS_SELECTED) != 0;
     if (bPressed)
         Draw3dFrame(pDC, rect, globalData.clrBarDkShadow, globalData.clrBarHilite);
     else

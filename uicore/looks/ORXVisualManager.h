@@ -8,6 +8,7 @@
 
 #include "ORXToolbarButtonInfo.h"
 
+class CORXButton;
 class CORXPopupMenu;
 class CORXTabWndInfo;
 class CORXTasksGroupInfo;
@@ -102,9 +103,10 @@ public:
                            const CORXTabWndInfo* pTabWnd);
     virtual void OnDrawTabContent(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive,
                                   const CORXTabWndInfo* pTabWnd, COLORREF clrText);
-    virtual void OnFillTabButton(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHighlighted,
-                                 const CORXTabWndInfo* pTabWnd);
-    virtual void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, BOOL bPressed, BOOL bHighlighted,
+    // A tab window's scroll or close button; uiState is its item state, ODS_SELECTED while it is
+    // pressed.
+    virtual void OnFillTabButton(CDC* pDC, CRect rect, CORXButton* pButton, const CORXTabWndInfo* pTabWnd);
+    virtual void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CORXButton* pButton, UINT uiState,
                                        const CORXTabWndInfo* pTabWnd);
     virtual void GetTabFrameColors(const CORXTabWndInfo* pTabWnd, COLORREF& clrDark, COLORREF& clrBlack,
                                    COLORREF& clrHighlight, COLORREF& clrFace, COLORREF& clrDarkShadow,

@@ -617,19 +617,22 @@ void CORXColorButton::ShowColorPopup()
         return;
     }
     CList<COLORREF, COLORREF> lstDocColors;
-    m_pPopup =
+    CColorPopup* pPopup =
         new CColorPopup(m_Colors, m_Color, m_strAutoColorText.IsEmpty() ? NULL : (LPCTSTR)m_strAutoColorText,
                         m_strOtherText.IsEmpty() ? NULL : (LPCTSTR)m_strOtherText, NULL, lstDocColors,
                         m_nColumns, 0, 0, m_ColorAutomatic, GetDlgCtrlID(), this);
+    m_pPopup = pPopup;
     CRect rectWindow;
     GetWindowRect(rectWindow);
-    if (!m_pPopup->Create(this, rectWindow.left, rectWindow.bottom, NULL, FALSE, TRUE))
+    // A refused pop-up's bar has already told this button it closed, clearing m_pPopup: the
+    // pop-up to delete is the one made here.
+    if (!pPopup->Create(this, rectWindow.left, rectWindow.bottom, NULL, FALSE, TRUE))
     {
-        delete m_pPopup;
         m_pPopup = NULL;
+        delete pPopup;
         return;
     }
-    m_pPopup->GetColorBar().SetFocus();
+    pPopup->GetColorBar().SetFocus();
 }
 
 void CORXColorButton::OnDraw(CDC* pDC, const CRect& rect, UINT uiState)

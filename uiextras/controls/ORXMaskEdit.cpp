@@ -470,11 +470,9 @@ void CORXMaskEdit::OnCharPrintable(TCHAR chChar)
     GetGroupBounds(nGroupStart, nGroupEnd, nStart, TRUE);
     if (nGroupStart < 0)
     {
-        // Past every group: the last one is where typing can go.
+        // Past every group: the bounds of no group, which leave no selection.
         Beep();
-        GetGroupBounds(nGroupStart, nGroupEnd, m_str.GetLength(), FALSE);
-        if (nGroupStart >= 0)
-            SetSel(nGroupStart, nGroupEnd);
+        SetSel(nGroupStart, nGroupEnd);
         return;
     }
     if (nStart < nGroupStart || nEnd > nGroupEnd)

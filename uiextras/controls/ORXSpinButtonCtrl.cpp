@@ -75,10 +75,8 @@ void CORXSpinButtonCtrl::OnPaint()
 
 void CORXSpinButtonCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    CRect rect;
-    GetClientRect(rect);
-    m_bIsButtonPressedUp = rect.PtInRect(point) && IsInUpperHalf(point);
-    m_bIsButtonPressedDown = rect.PtInRect(point) && !IsInUpperHalf(point);
+    m_bIsButtonPressedUp = IsInUpperHalf(point);
+    m_bIsButtonPressedDown = !m_bIsButtonPressedUp;
     CSpinButtonCtrl::OnLButtonDown(nFlags, point);
 }
 
@@ -98,13 +96,12 @@ void CORXSpinButtonCtrl::OnCancelMode()
 
 void CORXSpinButtonCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
-    CRect rect;
-    GetClientRect(rect);
-    const BOOL bInside = rect.PtInRect(point);
+    // The halves go by the height alone: a held button that has carried the pointer off the
+    // control (the control has the capture) keeps the half it holds pressed.
     const BOOL bOldUp = m_bIsButtonHighligtedUp;
     const BOOL bOldDown = m_bIsButtonHighligtedDown;
-    m_bIsButtonHighligtedUp = bInside && IsInUpperHalf(point);
-    m_bIsButtonHighligtedDown = bInside && !IsInUpperHalf(point);
+    m_bIsButtonHighligtedUp = IsInUpperHalf(point);
+    m_bIsButtonHighligtedDown = !m_bIsButtonHighligtedUp;
     if (nFlags & MK_LBUTTON)
     {
         m_bIsButtonPressedUp = m_bIsButtonHighligtedUp;

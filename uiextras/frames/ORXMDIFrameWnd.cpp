@@ -57,7 +57,7 @@ ON_MESSAGE(WM_MDISETMENU, OnSetMenu)
 ON_MESSAGE(WM_MDIREFRESHMENU, OnRefreshMenu)
 ON_MESSAGE(WM_MDIDESTROY, OnMDIDestroy)
 ON_MESSAGE(kMsgUpdateTabs, OnUpdateTabsMsg)
-ON_REGISTERED_MESSAGE(ORXM_ON_TAB_CHOSEN, OnTabChosen)
+ON_REGISTERED_MESSAGE(ORXM_ONCHANGE_ACTIVE_TAB, OnChangeActiveTab)
 END_MESSAGE_MAP()
 
 CORXMDIClientWnd::CORXMDIClientWnd()
@@ -146,8 +146,6 @@ void CORXMDIClientWnd::PreSubclassWindow()
     {
         m_wndTab.SetMDIOptions();
         m_wndTab.SetNoPrefixLabels(TRUE);
-        // The tabs tell the client which one the user chose; the client decides the activation.
-        m_wndTab.SetOwner(this);
         // Behind the client, which keeps the tabs' window area for itself.
         m_wndTab.ModifyStyle(0, WS_CLIPSIBLINGS);
         m_wndTab.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -225,21 +223,23 @@ void CORXMDIClientWnd::ActivateTabOf(HWND hWndChild)
     m_wndTab.SetActiveTab(iTab);
 }
 
-LRESULT CORXMDIClientWnd::OnTabChosen(WPARAM wParam, LPARAM lParam)
+LRESULT CORXMDIClientWnd::OnChangeActiveTab(WPARAM wParam, LPARAM lParam)
 {
-    if ((HWND)lParam != m_wndTab.GetSafeHwnd())
+    // A removed tab reports a change as well (the previous index -1, or the active one twice): the
+    // MDI client then activates the next child itself.
+    if ((int)lParam < 0 || (int)wParam == (int)lParam || m_wndTab.GetSafeHwnd() == NULL)
         return 0;
     // The chosen tab's child becomes the active one; the tabs then show whichever child is active
     // (the chosen one, or the one that stayed when the child refused), whatever kind of child frame
     // it is.
-    CWnd* pChild = m_wndTab.GetTabWindow((int)wParam);
+    CWnd* pChild = m_wndTab.GetTabWindow(m_wndTab.GetActiveTab());
     HWND hChild = pChild != NULL ? pChild->GetSafeHwnd() : NULL;
     if (hChild == NULL || ::GetParent(hChild) != m_hWnd)
         return 0;
     if ((HWND)SendMessage(WM_MDIGETACTIVE) != hChild)
         SendMessage(WM_MDIACTIVATE, (WPARAM)hChild);
     ActivateTabOf((HWND)SendMessage(WM_MDIGETACTIVE));
-    return TRUE;
+    return 0;
 }
 
 int CORXMDIClientWnd::ImageOfChild(HWND hWndChild, HICON hIcon)
@@ -434,6 +434,7 @@ ON_WM_DESTROY()
 ON_WM_WINDOWPOSCHANGED()
 ON_REGISTERED_MESSAGE(ORX_WM_TOOLBAR_CREATE, OnToolbarCreateNew)
 ON_REGISTERED_MESSAGE(ORX_WM_TOOLBAR_DELETE, OnToolbarDelete)
+ON_REGISTERED_MESSAGE(ORXM_ONCHANGE_ACTIVE_TAB, OnChangeActiveTab)
 ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
 END_MESSAGE_MAP()
 
@@ -722,6 +723,13 @@ LRESULT CORXMDIFrameWnd::OnToolbarCreateNew(WPARAM, LPARAM lParam)
 LRESULT CORXMDIFrameWnd::OnToolbarDelete(WPARAM, LPARAM lParam)
 {
     return m_Impl.DeleteToolBar((CORXToolBar*)lParam);
+}
+
+LRESULT CORXMDIFrameWnd::OnChangeActiveTab(WPARAM wParam, LPARAM lParam)
+{
+    if (m_wndClientArea.GetSafeHwnd() != NULL)
+        m_wndClientArea.SendMessage(ORXM_ONCHANGE_ACTIVE_TAB, wParam, lParam);
+    return 0;
 }
 
 /////////////////////////////////////////////////////////////////////////////

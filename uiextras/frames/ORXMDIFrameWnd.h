@@ -15,8 +15,8 @@
 class CORXMDIFrameWnd;
 class CORXMDIChildWnd;
 
-// The tab strip of the MDI client. It only shows which child is active: a tab the user chooses is
-// told to the client (its owner), which activates the child and then moves the tab after it.
+// The tab strip of the MDI client, a child of the frame. It shows which child is active: the frame
+// hands a tab the user chose on to the client, which activates that tab's child.
 class CORXMDITabWnd : public CORXTabWnd
 {
     DECLARE_DYNCREATE(CORXMDITabWnd)
@@ -83,7 +83,7 @@ protected:
     afx_msg LRESULT OnRefreshMenu(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDIDestroy(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateTabsMsg(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnTabChosen(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };
 
@@ -175,6 +175,8 @@ protected:
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg LRESULT OnToolbarCreateNew(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnToolbarDelete(WPARAM wParam, LPARAM lParam);
+    // A tab the user chose among the MDI tabs: the client activates its child.
+    afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };
 

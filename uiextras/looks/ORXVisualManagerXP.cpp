@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ORXButton.h"
 #include "ORXDrawHelper.h"
 #include "ORXExtrasHooks.h"
 #include "ORXGlobalData.h"
@@ -855,13 +856,14 @@ void CORXVisualManagerXP::OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsA
                      bIsActive ? globalData.clrBarText : inactiveTabTextColour);
 }
 
-void CORXVisualManagerXP::OnFillTabButton(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHighlighted,
+void CORXVisualManagerXP::OnFillTabButton(CDC* pDC, CRect rect, CORXButton* pButton,
                                           const CORXTabWndInfo* pTabWnd)
 {
     if (pTabWnd != NULL && pTabWnd->IsFlatTab())
     {
-        CBrush* pBrush =
-            !bHighlighted ? &globalData.brBarFace : (bPressed ? &pressedHighlightBrush : &highlightBrush);
+        const BOOL bPushed = pButton != NULL && pButton->IsPushed();
+        const BOOL bHot = pButton != NULL && pButton->IsHighlighted();
+        CBrush* pBrush = !bHot ? &globalData.brBarFace : (bPushed ? &pressedHighlightBrush : &highlightBrush);
         FillBrush(pDC, rect, *pBrush);
         OnFillHighlightedRect(pDC, rect, pBrush);
         return;
@@ -869,18 +871,20 @@ void CORXVisualManagerXP::OnFillTabButton(CDC* pDC, CRect rect, BOOL bPressed, B
     FillBrush(pDC, rect, tabAreaBrush);
 }
 
-void CORXVisualManagerXP::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, BOOL bPressed, BOOL bHighlighted,
+void CORXVisualManagerXP::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CORXButton* pButton, UINT uiState,
                                                 const CORXTabWndInfo* pTabWnd)
 {
+    const BOOL bPushed = pButton != NULL && pButton->IsPushed();
+    const BOOL bHot = pButton != NULL && pButton->IsHighlighted();
     if (pTabWnd != NULL && pTabWnd->IsFlatTab())
     {
-        if (bPressed || bHighlighted)
+        if (bPushed || bHot)
             Frame(pDC, rect, globalData.clrBarDkShadow);
         return;
     }
-    if (!bPressed && !bHighlighted)
+    if (!bPushed && !bHot)
         return;
-    if (bPressed && bHighlighted)
+    if (bPushed && bHot)
         pDC->Draw3dRect(rect, globalData.clrBarDkShadow, gripperColour);
     else
         pDC->Draw3dRect(rect, gripperColour, globalData.clrBarDkShadow);

@@ -94,9 +94,8 @@ public:
     void OnDrawTab(CDC* pDC, CRect rectTab, int iTab, BOOL bIsActive, const CORXTabWndInfo* pTabWnd) override;
     void OnFillTab(CDC* pDC, CRect rectFill, CBrush* pbrFill, int iTab, BOOL bIsActive,
                    const CORXTabWndInfo* pTabWnd) override;
-    void OnFillTabButton(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHighlighted,
-                         const CORXTabWndInfo* pTabWnd) override;
-    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, BOOL bPressed, BOOL bHighlighted,
+    void OnFillTabButton(CDC* pDC, CRect rect, CORXButton* pButton, const CORXTabWndInfo* pTabWnd) override;
+    void OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CORXButton* pButton, UINT uiState,
                                const CORXTabWndInfo* pTabWnd) override;
     COLORREF OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected = FALSE) override;
     void OnFillTasksPaneBackground(CDC* pDC, CRect rectWorkArea) override;

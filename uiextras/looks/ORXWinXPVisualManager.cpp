@@ -395,20 +395,21 @@ void CORXWinXPVisualManager::OnDrawPushButtonBorder(CDC* pDC, const CRect& rect,
     DrawPart(pDC, m_hThemeButton, BP_PUSHBUTTON, nState == PBS_HOT ? PBS_NORMAL : nState, rect);
 }
 
-void CORXWinXPVisualManager::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, BOOL bPressed, BOOL bHighlighted,
+void CORXWinXPVisualManager::OnDrawTabButtonBorder(CDC* pDC, CRect& rect, CORXButton* pButton, UINT uiState,
                                                    const CORXTabWndInfo* pTabWnd)
 {
     if (m_hThemeButton == NULL)
     {
-        CORXVisualManagerXP::OnDrawTabButtonBorder(pDC, rect, bPressed, bHighlighted, pTabWnd);
+        CORXVisualManagerXP::OnDrawTabButtonBorder(pDC, rect, pButton, uiState, pTabWnd);
         return;
     }
-    // The button is the window it draws in: its parent's background goes under the part, and
-    // its own enabled and checked states choose the part's state.
-    CWnd* pButton = WindowOfDC(pDC);
+    // The button's parent's background goes under the part, and its own enabled and checked
+    // states choose the part's state.
+    const BOOL bPushed = pButton != NULL && pButton->IsPushed();
+    const BOOL bHot = pButton != NULL && pButton->IsHighlighted();
     if (pButton != NULL)
         globalData.DrawParentBackground(pButton, pDC, rect);
-    DrawPart(pDC, m_hThemeButton, BP_PUSHBUTTON, PushButtonState(pButton, bPressed, bHighlighted), rect);
+    DrawPart(pDC, m_hThemeButton, BP_PUSHBUTTON, PushButtonState(pButton, bPushed, bHot), rect);
 }
 
 COLORREF CORXWinXPVisualManager::OnFillCommandsListBackground(CDC* pDC, CRect rect, BOOL bIsSelected)

@@ -171,8 +171,9 @@ void CORXColorProp::OnClickButton(CPoint /*point*/)
     m_pPopup = pPopup;
     if (!pPopup->Create(m_pWndList, rect.left, rect.bottom, NULL, FALSE, TRUE))
     {
-        // The pop-up deletes itself when its window goes.
+        // A pop-up whose window was refused or never made is its maker's to delete.
         m_pPopup = NULL;
+        delete pPopup;
         return;
     }
     pPopup->GetColorBar().SetFocus();

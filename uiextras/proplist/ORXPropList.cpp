@@ -851,13 +851,8 @@ void CORXPropList::OnCloseCombo()
 void CORXPropList::OnColorBarClosed(CORXColorBar*)
 {
     OnCloseColorPopup();
-    // The focus goes back to the selected row's editor, else to the list: the editor that the row
-    // has just given it to keeps it, so that typing goes on in the value.
-    CWnd* pWnd = this;
-    if (m_pSel != NULL && m_pSel->m_pWndInPlace != NULL && m_pSel->m_pWndInPlace->GetSafeHwnd() != NULL)
-        pWnd = m_pSel->m_pWndInPlace;
-    if (pWnd->GetSafeHwnd() != NULL)
-        pWnd->SetFocus();
+    if (GetSafeHwnd() != NULL)
+        SetFocus();
 }
 
 void CORXPropList::OnSelectColor(COLORREF color)

@@ -12,7 +12,6 @@ const UINT ORXM_ON_HSCROLL = ::RegisterWindowMessage(_T("ORXM_ON_HSCROLL"));
 const UINT ORXM_ON_RENAME_TAB = ::RegisterWindowMessage(_T("ORXM_ON_RENAME_TAB"));
 const UINT ORXM_ON_BEFOREMOVE_TAB = ::RegisterWindowMessage(_T("ORXM_ON_BEFOREMOVE_TAB"));
 const UINT ORXM_ON_MOVE_TAB = ::RegisterWindowMessage(_T("ORXM_ON_MOVE_TAB"));
-const UINT ORXM_ON_TAB_CHOSEN = ::RegisterWindowMessage(_T("ORXM_ON_TAB_CHOSEN"));
 
 BOOL CORXTabWnd::s_bForwardingHScroll = FALSE;
 
@@ -60,14 +59,15 @@ CORXTabWnd* CORXTabButton::GetTabWnd() const
 
 void CORXTabButton::OnFillBackground(CDC* pDC, const CRect& rectClient)
 {
-    CORXVisualManager::GetInstance()->OnFillTabButton(pDC, rectClient, IsPressed(), IsHighlighted(),
-                                                      GetTabWnd());
+    CORXVisualManager::GetInstance()->OnFillTabButton(pDC, rectClient, this, GetTabWnd());
 }
 
 void CORXTabButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState)
 {
-    CORXVisualManager::GetInstance()->OnDrawTabButtonBorder(pDC, rectClient, IsPressed(), IsHighlighted(),
-                                                            GetTabWnd());
+    // Pressed under the pointer is pressed, whatever the system's own state of the button says.
+    if (IsPressed())
+        uiState |= ODS_SELECTED;
+    CORXVisualManager::GetInstance()->OnDrawTabButtonBorder(pDC, rectClient, this, uiState, GetTabWnd());
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -396,15 +396,6 @@ BOOL CORXTabWnd::RemoveTab(int iTab)
     if (GetParent() != NULL)
         GetParent()->SendMessage(ORXM_ONCHANGE_ACTIVE_TAB, iNewActive, iBefore);
     return TRUE;
-}
-
-void CORXTabWnd::ChooseTab(int iTab)
-{
-    // Only an owner that was given: a parent that owns the tabs by default hears the change alone.
-    if (m_hWndOwner != NULL && ::IsWindow(m_hWndOwner) &&
-        ::SendMessage(m_hWndOwner, ORXM_ON_TAB_CHOSEN, (WPARAM)iTab, (LPARAM)m_hWnd) != 0)
-        return;
-    SetActiveTab(iTab);
 }
 
 void CORXTabWnd::RemoveAllTabs()
@@ -783,17 +774,15 @@ void CORXTabWnd::RecalcLayout()
         nTotal += TabAt(i)->m_nFullWidth + (nPlaced > 0 ? 1 - nOverlap : 0);
         nPlaced++;
     }
-    if (m_bFlat)
-        nTotal += m_nTabsHeight / 2;
 
     CArray<int, int> arWidth;
     arWidth.SetSize(m_iTabsNum);
-    CArray<BOOL, BOOL> arShrunk;
-    arShrunk.SetSize(m_iTabsNum);
+    CArray<BOOL, BOOL> arTip;
+    arTip.SetSize(m_iTabsNum);
     for (int i = 0; i < m_iTabsNum; i++)
     {
         arWidth[i] = TabAt(i)->m_nFullWidth;
-        arShrunk[i] = FALSE;
+        arTip[i] = FALSE;
     }
 
     if (nTotal > nTabsWidth)
@@ -802,7 +791,8 @@ void CORXTabWnd::RecalcLayout()
             nTotal += m_nTabsHeight / 2;
         else
         {
-            // Narrow tabs keep their width and share what they leave over among the wide ones.
+            // Narrow tabs keep their width and share what they leave over among the others, which
+            // all take the same width and show their label in a tip.
             const int nAverage = nTabsWidth / nVisible;
             int nSurplus = 0;
             int nWide = 0;
@@ -822,16 +812,11 @@ void CORXTabWnd::RecalcLayout()
                 CORXTabInfo* pTab = TabAt(i);
                 if (!pTab->m_bVisible)
                     continue;
+                arTip[i] = arWidth[i] >= nAverage;
                 if (bEven)
-                {
                     arWidth[i] = (nTabsWidth + 2 * m_nFrameWidth) / nVisible;
-                    arShrunk[i] = TRUE;
-                }
-                else if (arWidth[i] >= nAverage && arWidth[i] > nPerTab)
-                {
+                else if (arTip[i])
                     arWidth[i] = nPerTab;
-                    arShrunk[i] = TRUE;
-                }
                 if (pTab->m_strText.IsEmpty() || pTab->m_bIconOnly)
                     arWidth[i] = nImageWidth + 8;
             }
@@ -856,7 +841,7 @@ void CORXTabWnd::RecalcLayout()
             pTab->m_rect.right += m_nTabsHeight / 2;
         if (m_ToolTip.GetSafeHwnd() != NULL)
         {
-            CRect rectTip = pTab->m_bAlwaysShowToolTip || arShrunk[i] ? pTab->m_rect : CRect(0, 0, 0, 0);
+            CRect rectTip = pTab->m_bAlwaysShowToolTip || arTip[i] ? pTab->m_rect : CRect(0, 0, 0, 0);
             m_ToolTip.SetToolRect(this, pTab->m_uiToolId, rectTip);
         }
     }
@@ -1391,8 +1376,8 @@ void CORXTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
             m_iHighlighted = -1;
             if (GetCapture() == this)
                 ReleaseCapture();
-            ChooseTab(iTab);
-            if (m_iActiveTab == iTab && GetParent() != NULL)
+            SetActiveTab(iTab);
+            if (GetParent() != NULL)
                 GetParent()->SendMessage(ORXM_ONCHANGE_ACTIVE_TAB, iTab, iOld);
         }
         if (m_bEnableTabSwap && m_rectTabsArea.PtInRect(point))
@@ -1764,9 +1749,7 @@ BOOL CORXTabWnd::PreTranslateMessage(MSG* pMsg)
         }
         if (iNew >= 0)
         {
-            ChooseTab(iNew);
-            if (m_iActiveTab != iNew)
-                return TRUE;
+            SetActiveTab(iNew);
             CWnd* pWnd = GetTabWindow(iNew);
             if (pWnd != NULL && pWnd->GetSafeHwnd() != NULL)
                 pWnd->SetFocus();

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "ExtrasTestSupport.h"
 #include "ORXColorBar.h"
 #include "ORXColorMenuButton.h"
 #include "ORXGlobalData.h"
@@ -617,6 +618,31 @@ TEST_F(ColorBar, ColourButtonOpensItsPopupAndHearsWhenItCloses)
     button.UpdateColor(RGB(7, 8, 9));
     EXPECT_EQ(RGB(7, 8, 9), button.GetColor());
     EXPECT_EQ(1, owner.m_nClicked);
+}
+
+TEST_F(ColorBar, ColourButtonDeletesThePopupItsFrameRefuses)
+{
+    CClickCountingParent owner;
+    ASSERT_TRUE(owner.CreateHidden());
+    owner.ShowWindow(SW_SHOWNOACTIVATE);
+    CORXColorButton button;
+    ASSERT_TRUE(
+        button.Create(_T(""), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 60, 32), &owner, 60));
+    // Turned down, and turned down and closed at once: whether the bar has told the button it
+    // closed or not, none is left behind.
+    EXPECT_EQ(0, BlocksLeftByRefusedMenus(sizeof(CColorPopup), [&]() {
+                  button.ShowColorPopup();
+                  EXPECT_EQ(nullptr, button.GetPopup());
+              }));
+    CLiveBlocks popups(sizeof(CColorPopup));
+    // Once the frame lets it, the button opens its pop-up as ever.
+    button.ShowColorPopup();
+    ASSERT_NE(nullptr, button.GetPopup());
+    EXPECT_EQ(1, popups.Count());
+    button.GetPopup()->SendMessage(WM_CLOSE);
+    PumpPending();
+    EXPECT_EQ(nullptr, button.GetPopup());
+    EXPECT_EQ(0, popups.Count());
 }
 
 // A click on a cell of a bar, as the user makes it.

@@ -203,9 +203,18 @@ TEST(SpinButton, PressedHalfFollowsTheMouseWhileTheButtonIsHeld)
     EXPECT_EQ(1 | 4, spin.GetDrawState());
     spin.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(8, 35));
     EXPECT_EQ(2 | 8, spin.GetDrawState());
+    // Off the control with the button held: the lower half stays pressed as the pointer leaves.
+    spin.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 35));
+    EXPECT_EQ(2 | 8, spin.GetDrawState());
     spin.SendMessage(WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(2, spin.GetDrawState()) << "leaving clears the hot halves but keeps the pressed one";
     spin.SendMessage(WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(0, spin.GetDrawState());
+    // The button going up ends a press as well.
+    spin.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 5));
+    spin.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(1, spin.GetDrawState());
+    spin.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(8, 5));
     EXPECT_EQ(0, spin.GetDrawState());
     spin.EnableWindow(FALSE);
     EXPECT_EQ(16, spin.GetDrawState());

@@ -57,6 +57,20 @@ TEST_F(MaskEdit, TypingFillsGroupsSkipsLiteralsAndRefusesOthers)
     EXPECT_EQ(CString(_T("12061999")), edit.GetValue(FALSE));
 }
 
+TEST_F(MaskEdit, TypingPastEveryGroupTypesNothingAndSelectsNoGroup)
+{
+    CORXMaskEdit closing;
+    ASSERT_TRUE(closing.EnableMask(_T("DDD "), _T("___)"), _T('_')));
+    ASSERT_TRUE(closing.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 24), &parent, 101));
+    closing.SetSel(4, 4);
+    closing.SendMessage(WM_CHAR, '5', 1);
+    EXPECT_EQ(CString(_T("___)")), closing.GetValue());
+    int nStart, nEnd;
+    closing.GetSel(nStart, nEnd);
+    EXPECT_EQ(4, nStart) << "the caret stays after the closing literal, with no group selected";
+    EXPECT_EQ(4, nEnd);
+}
+
 TEST_F(MaskEdit, BackspaceAndDeleteWorkWithinTheirRun)
 {
     ASSERT_TRUE(edit.SetValue(_T("12/06/1999")));

@@ -251,6 +251,16 @@ TEST_F(MdiFrame, AChosenTabActivatesItsChildOnceAndTheTabsFollowEveryActivation)
     // A tab shown by the program hands its child the focus: tabs and activation still agree.
     Tabs().SetActiveTab(Tabs().GetActiveTab() == 0 ? 1 : 0);
     EXPECT_EQ(Tabs().GetTabByWindow(m_pFrame->MDIGetActive()->GetSafeHwnd()), Tabs().GetActiveTab());
+
+    // Ctrl+Page Down chooses the next tab as a click does: its child is the active one.
+    const int iNext = (Tabs().GetActiveTab() + 1) % Tabs().GetTabsNum();
+    ::keybd_event(VK_CONTROL, 0, 0, 0);
+    MSG msg = {Tabs().GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0};
+    const BOOL bTaken = Tabs().PreTranslateMessage(&msg);
+    ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(bTaken);
+    EXPECT_EQ(iNext, Tabs().GetActiveTab());
+    EXPECT_EQ(Tabs().GetTabWindow(iNext), m_pFrame->MDIGetActive());
 }
 
 // The buttons of a framework pop-up with a Window command, opened from the frame.

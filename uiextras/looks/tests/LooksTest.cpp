@@ -465,11 +465,14 @@ TEST(ThemedLook, FrameworkButtonsTurnHotAndTabButtonsShowTheirStates)
             check.Create(_T("Pin"), WS_CHILD | WS_VISIBLE | BS_CHECKBOX, CRect(0, 30, 60, 50), &parent, 2));
         check.SendMessage(BM_SETCHECK, BST_CHECKED);
         CClientDC dcCheck(&check);
-        look.OnDrawTabButtonBorder(&dcCheck, rect, FALSE, FALSE, NULL);
+        look.OnDrawTabButtonBorder(&dcCheck, rect, &check, 0, NULL);
+        button.SetHot(TRUE);
         button.EnableWindow(FALSE);
-        look.OnDrawTabButtonBorder(&dc, rect, FALSE, TRUE, NULL);
+        look.OnDrawTabButtonBorder(&dc, rect, &button, 0, NULL);
         button.EnableWindow(TRUE);
-        look.OnDrawTabButtonBorder(&dc, rect, FALSE, TRUE, NULL);
+        button.SetHot(TRUE);
+        look.OnDrawTabButtonBorder(&dc, rect, &button, 0, NULL);
+        button.SetHot(FALSE);
     }
     ASSERT_EQ(3u, g_calls.size());
     EXPECT_EQ(3, g_calls[0].nState) << "checked";

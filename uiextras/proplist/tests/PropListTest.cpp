@@ -2,6 +2,7 @@
 // keys, in-place editing and what the owner hears, the kinds' values.
 #include <gtest/gtest.h>
 
+#include "ExtrasTestSupport.h"
 #include "ORXColorMenuButton.h"
 #include "ORXPropList.h"
 #include "TestSupport.h"
@@ -665,6 +666,8 @@ TEST_F(PropList, AltDownOpensTheDropDownOfAListOrColourRowFromTheListOrTheRowsEd
         pColor->GetPopup()->SendMessage(WM_CLOSE);
         PumpPending();
         EXPECT_EQ(nullptr, pColor->GetPopup());
+        // Whichever window opened it, the list has the focus once it has gone.
+        EXPECT_EQ(list.GetSafeHwnd(), ::GetFocus());
     };
 
     // A colour row that is only selected: the list hears the key and the pop-up opens.
@@ -702,6 +705,28 @@ TEST_F(PropList, AltDownOpensTheDropDownOfAListOrColourRowFromTheListOrTheRowsEd
     list.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
     EXPECT_EQ(pSize, list.GetCurSel());
     EXPECT_EQ(nullptr, pColor->GetPopup());
+}
+
+TEST_F(PropList, AColourRowsPopupThatCannotOpenIsDeletedAndTheRowOpensAgainLater)
+{
+    owner.ShowWindow(SW_SHOWNOACTIVATE);
+    CORXColorProp* pColor = new CORXColorProp(_T("Back"), RGB(1, 2, 3));
+    list.AddProperty(pColor);
+    list.SetFocus();
+    list.SetCurSel(pColor);
+    // The frame turns every pop-up down, or turns it down and closes it at once: none opens, and
+    // none is left behind.
+    EXPECT_EQ(0, BlocksLeftByRefusedMenus(sizeof(CColorPopup), [&]() {
+                  list.SendMessage(WM_SYSKEYDOWN, VK_DOWN, kAltDownContext);
+                  EXPECT_EQ(nullptr, pColor->GetPopup());
+              }));
+    CLiveBlocks popups(sizeof(CColorPopup));
+    list.SendMessage(WM_SYSKEYDOWN, VK_DOWN, kAltDownContext);
+    ASSERT_NE(nullptr, pColor->GetPopup());
+    EXPECT_EQ(1, popups.Count());
+    pColor->GetPopup()->SendMessage(WM_CLOSE);
+    PumpPending();
+    EXPECT_EQ(0, popups.Count());
 }
 
 TEST_F(PropList, TypingOnASelectedRowStartsItsEditorAndEnterIsNoKeyOfTheList)

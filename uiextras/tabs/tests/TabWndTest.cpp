@@ -27,7 +27,6 @@ class CRecordingParent : public CHiddenTestParent
 public:
     std::vector<CSentMessage> sent;
     LRESULT lBeforeMoveReply = 0;
-    LRESULT lChosenReply = 0;
     LRESULT lRenameReply = 0;
 
     std::vector<CSentMessage> Of(UINT nMsg) const
@@ -43,8 +42,7 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == ORXM_ONCHANGE_ACTIVE_TAB || message == ORXM_ON_HSCROLL ||
-            message == ORXM_ON_MOVE_TAB || message == ORXM_ON_BEFOREMOVE_TAB ||
-            message == ORXM_ON_RENAME_TAB || message == ORXM_ON_TAB_CHOSEN)
+            message == ORXM_ON_MOVE_TAB || message == ORXM_ON_BEFOREMOVE_TAB || message == ORXM_ON_RENAME_TAB)
         {
             CSentMessage m = {message, wParam, lParam, CString()};
             if (message == ORXM_ON_RENAME_TAB)
@@ -54,8 +52,6 @@ protected:
                 return lBeforeMoveReply;
             if (message == ORXM_ON_RENAME_TAB)
                 return lRenameReply;
-            if (message == ORXM_ON_TAB_CHOSEN)
-                return lChosenReply;
             return 0;
         }
         return CHiddenTestParent::WindowProc(message, wParam, lParam);
@@ -74,6 +70,17 @@ public:
     int SharedBarWidth() const { return m_nHorzScrollWidth; }
     void HideTab(int iTab) { ((CORXTabInfo*)m_arTabs[iTab])->m_bVisible = FALSE; }
     UINT ToolId(int iTab) const { return ((CORXTabInfo*)m_arTabs[iTab])->m_uiToolId; }
+    // The rectangle in which the tab's tip shows; empty when it has none.
+    CRect TipRect(int iTab)
+    {
+        TOOLINFO ti = {};
+        ti.cbSize = TTTOOLINFOA_V1_SIZE;
+        ti.hwnd = m_hWnd;
+        ti.uId = ToolId(iTab);
+        if (!m_ToolTip.SendMessage(TTM_GETTOOLINFO, 0, (LPARAM)&ti))
+            return CRect(0, 0, 0, 0);
+        return ti.rect;
+    }
     void KeepOwnColorList() { m_bIsDefaultAutoColor = FALSE; }
 };
 
@@ -214,6 +221,67 @@ TEST_F(TabWnd, TabsThatDoNotFitShrinkInThePlainStyle)
     }
 }
 
+TEST_F(TabWnd, ShrunkTabsShareTheWidthTheNarrowOnesLeaveAndTheOthersShowTips)
+{
+    // Three narrow tabs, one a little wider than the average and one far wider.
+    Create(CORXTabWnd::STYLE_3D, 0, 250);
+    LPCTSTR labels[] = {_T("A"), _T("B"), _T("C"), _T("Medium tab"), _T("A much longer tab label here")};
+    for (LPCTSTR lpszLabel : labels)
+        AddPage(lpszLabel);
+    std::vector<int> full;
+    {
+        CClientDC dc(&tabs);
+        CFont* pOld = dc.SelectObject(&globalData.fontRegular);
+        for (LPCTSTR lpszLabel : labels)
+            full.push_back(dc.GetTextExtent(lpszLabel).cx + CORXTabWnd::TAB_TEXT_MARGIN + 8);
+        dc.SelectObject(pOld);
+    }
+    const int nWidth = tabs.GetTabsArea().Width();
+    const int nAverage = nWidth / 5;
+    int nSurplus = 0, nRest = 0;
+    for (int n : full)
+        n < nAverage ? (void)(nSurplus += nAverage - n) : (void)nRest++;
+    ASSERT_GT(nRest, 0);
+    const int nPerTab = nAverage + nSurplus / nRest;
+    ASSERT_TRUE(full[3] >= nAverage && full[3] < nPerTab) << "a tab that grows to the shared width";
+    ASSERT_GT(full[4], nPerTab);
+    for (int i = 0; i < 5; i++)
+    {
+        CRect rect;
+        ASSERT_TRUE(tabs.GetTabRect(i, rect));
+        const BOOL bNarrow = full[i] < nAverage;
+        EXPECT_EQ(bNarrow ? full[i] : nPerTab, rect.Width()) << i;
+        EXPECT_EQ(!bNarrow, !tabs.TipRect(i).IsRectEmpty()) << i;
+    }
+}
+
+TEST_F(TabWnd, OnlyTabsThatOverflowAddHalfATabHeightToWhatScrolls)
+{
+    for (CORXTabWnd::TabStyle style : {CORXTabWnd::STYLE_FLAT, CORXTabWnd::STYLE_3D_SCROLLED})
+    {
+        const BOOL bFlat = style == CORXTabWnd::STYLE_FLAT;
+        // Two tabs that fit: nothing to scroll.
+        Create(style, 2, 400);
+        EXPECT_EQ(0, tabs.GetMaxScrollOffset()) << style;
+        tabs.DestroyWindow();
+        pages.clear();
+        // Ten that do not: the row, and half a tab height beyond it.
+        Create(style, 10, 200);
+        const int nHeight = tabs.GetTabsHeight();
+        int nRow = -1;
+        for (int i = 0; i < 10; i++)
+        {
+            CRect rect;
+            ASSERT_TRUE(tabs.GetTabRect(i, rect));
+            // Flat tabs reach half a height into the next one; each next one starts a pixel on.
+            nRow += rect.Width() - (bFlat ? nHeight / 2 : 0) + 1;
+        }
+        EXPECT_EQ(nRow + nHeight / 2 - tabs.GetTabsArea().Width(), tabs.GetMaxScrollOffset()) << style;
+        tabs.DestroyWindow();
+        pages.clear();
+    }
+}
+
 TEST_F(TabWnd, ScrolledTabsMoveByButtonsAndToTheActiveTab)
 {
     Create(CORXTabWnd::STYLE_3D_SCROLLED, 10, 200);
@@ -287,6 +355,66 @@ TEST_F(TabWnd, ScrollButtonsTakeTheFocusAndShowItAsButtonsDo)
                 faces[i].push_back(surface.At(x, y));
     }
     EXPECT_NE(faces[0], faces[1]);
+}
+
+// A look that records what a tab button hands it.
+class CTabButtonRecordingLook : public CORXVisualManager
+{
+    DECLARE_DYNCREATE(CTabButtonRecordingLook)
+public:
+    static CORXButton* s_pFilled;
+    static CORXButton* s_pBordered;
+    static UINT s_uiState;
+    static const CORXTabWndInfo* s_pTabWnd;
+    void OnFillTabButton(CDC*, CRect, CORXButton* pButton, const CORXTabWndInfo*) override
+    {
+        s_pFilled = pButton;
+    }
+    void OnDrawTabButtonBorder(CDC*, CRect&, CORXButton* pButton, UINT uiState,
+                               const CORXTabWndInfo* pTabWnd) override
+    {
+        s_pBordered = pButton;
+        s_uiState = uiState;
+        s_pTabWnd = pTabWnd;
+    }
+};
+IMPLEMENT_DYNCREATE(CTabButtonRecordingLook, CORXVisualManager)
+CORXButton* CTabButtonRecordingLook::s_pFilled = NULL;
+CORXButton* CTabButtonRecordingLook::s_pBordered = NULL;
+UINT CTabButtonRecordingLook::s_uiState = 0;
+const CORXTabWndInfo* CTabButtonRecordingLook::s_pTabWnd = NULL;
+
+TEST_F(TabWnd, TabButtonsHandTheLookThemselvesAndTheirState)
+{
+    Create(CORXTabWnd::STYLE_3D_SCROLLED, 10, 200);
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CTabButtonRecordingLook));
+    CORXTabButton& button = tabs.RightButton();
+    CTestSurface surface(20, 20, TRUE);
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_BUTTON;
+    dis.hwndItem = button.GetSafeHwnd();
+    dis.hDC = surface.Handle();
+    dis.rcItem = surface.Rect();
+    dis.itemState = ODS_FOCUS;
+    button.DrawItem(&dis);
+    EXPECT_EQ(&button, CTabButtonRecordingLook::s_pFilled);
+    EXPECT_EQ(&button, CTabButtonRecordingLook::s_pBordered);
+    EXPECT_EQ(static_cast<const CORXTabWndInfo*>(&tabs), CTabButtonRecordingLook::s_pTabWnd);
+    EXPECT_EQ((UINT)ODS_FOCUS, CTabButtonRecordingLook::s_uiState) << "the item state as the button has it";
+    // Held down under the pointer, the button is pressed whatever the system's state says.
+    CRect rect;
+    button.GetClientRect(rect);
+    const LPARAM lAt = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+    button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lAt);
+    button.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lAt);
+    dis.itemState = 0;
+    button.DrawItem(&dis);
+    EXPECT_EQ((UINT)ODS_SELECTED, CTabButtonRecordingLook::s_uiState & ODS_SELECTED);
+    button.SendMessage(WM_CANCELMODE);
+    ::ReleaseCapture();
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CORXVisualManager));
 }
 
 TEST_F(TabWnd, ActivationShowsOnlyTheActiveWindowAndABadIndexChangesNothing)
@@ -454,63 +582,6 @@ TEST_F(TabWnd, AClickActivatesATabAndTellsTheParent)
     // The active tab again: nothing new.
     Mouse(WM_LBUTTONDOWN, TabPoint(2));
     EXPECT_EQ(parent.Of(ORXM_ONCHANGE_ACTIVE_TAB).size(), 1u);
-}
-
-TEST_F(TabWnd, AnOwnerHearsTheTabsTheUserChoosesAndNothingElse)
-{
-    Create(CORXTabWnd::STYLE_3D, 3);
-    // Without an owner of its own the parent hears the change alone.
-    Mouse(WM_LBUTTONDOWN, TabPoint(1));
-    Mouse(WM_LBUTTONUP, TabPoint(1));
-    EXPECT_TRUE(parent.Of(ORXM_ON_TAB_CHOSEN).empty());
-    EXPECT_EQ(parent.Of(ORXM_ONCHANGE_ACTIVE_TAB).size(), 1u);
-
-    CRecordingParent owner;
-    ASSERT_TRUE(owner.CreateHidden());
-    tabs.SetOwner(&owner);
-    Mouse(WM_LBUTTONDOWN, TabPoint(2));
-    Mouse(WM_LBUTTONUP, TabPoint(2));
-    ASSERT_EQ(owner.Of(ORXM_ON_TAB_CHOSEN).size(), 1u);
-    EXPECT_EQ(owner.sent[0].wParam, 2u);
-    EXPECT_EQ((HWND)owner.sent[0].lParam, tabs.GetSafeHwnd());
-    EXPECT_EQ(owner.sent.size(), 1u) << "the change itself still goes to the parent";
-    EXPECT_EQ(parent.Of(ORXM_ONCHANGE_ACTIVE_TAB).size(), 2u);
-
-    EXPECT_TRUE(CtrlKey(VK_NEXT));
-    ASSERT_EQ(owner.Of(ORXM_ON_TAB_CHOSEN).size(), 2u);
-    EXPECT_EQ(owner.sent[1].wParam, 0u);
-
-    // The active tab clicked again, a tab shown by the program, a tab removed: no choice.
-    Mouse(WM_LBUTTONDOWN, TabPoint(0));
-    Mouse(WM_LBUTTONUP, TabPoint(0));
-    tabs.SetActiveTab(1);
-    tabs.RemoveTab(1);
-    EXPECT_EQ(owner.Of(ORXM_ON_TAB_CHOSEN).size(), 2u);
-    EXPECT_TRUE(parent.Of(ORXM_ON_TAB_CHOSEN).empty());
-    tabs.SetOwner(NULL);
-}
-
-TEST_F(TabWnd, AnOwnerThatTakesTheChoiceDecidesWhichTabShows)
-{
-    Create(CORXTabWnd::STYLE_3D, 3);
-    CRecordingParent owner;
-    ASSERT_TRUE(owner.CreateHidden());
-    owner.lChosenReply = TRUE;
-    tabs.SetOwner(&owner);
-    // Taken and refused (the owner shows nothing): the tabs stay, and the parent hears no change.
-    Mouse(WM_LBUTTONDOWN, TabPoint(2));
-    Mouse(WM_LBUTTONUP, TabPoint(2));
-    ASSERT_EQ(owner.Of(ORXM_ON_TAB_CHOSEN).size(), 1u);
-    EXPECT_EQ(tabs.GetActiveTab(), 0);
-    EXPECT_TRUE(CtrlKey(VK_NEXT));
-    ASSERT_EQ(owner.Of(ORXM_ON_TAB_CHOSEN).size(), 2u);
-    EXPECT_EQ(owner.sent[1].wParam, 1u);
-    EXPECT_EQ(tabs.GetActiveTab(), 0);
-    EXPECT_TRUE(parent.Of(ORXM_ONCHANGE_ACTIVE_TAB).empty());
-    // The owner shows the tab itself once it has acted on the choice.
-    tabs.SetActiveTab(2);
-    EXPECT_EQ(tabs.GetActiveTab(), 2);
-    tabs.SetOwner(NULL);
 }
 
 TEST_F(TabWnd, ADraggedTabMovesWhenTheParentAgrees)
