@@ -122,6 +122,15 @@ CException* OsError(LPCTSTR lpszPath, DWORD dwError)
 {
     return new CFileException(CFileException::OsErrorToException((LONG)dwError), (LONG)dwError, lpszPath);
 }
+void NameFileOf(CException* pError, LPCTSTR lpszPath)
+{
+    if (pError == NULL)
+        return;
+    if (pError->IsKindOf(RUNTIME_CLASS(CFileException)))
+        static_cast<CFileException*>(pError)->m_strFileName = lpszPath;
+    else if (pError->IsKindOf(RUNTIME_CLASS(CArchiveException)))
+        static_cast<CArchiveException*>(pError)->m_strFileName = lpszPath;
+}
 } // namespace
 
 void CZoneFileStamp::Take(LPCTSTR lpszPath)
@@ -174,6 +183,8 @@ BOOL SaveZoneFile(LPCTSTR lpszPath, const CObArray& zones, CException** ppError,
     if (!CTimeZoneInfo::WriteZoneFile(szTemp, zones, ppError))
     {
         ::DeleteFile(szTemp);
+        // The user knows the zone file, not the temporary one that is already gone.
+        NameFileOf(*ppError, lpszPath);
         return FALSE;
     }
     // Taken from the new file while it is still this program's alone.

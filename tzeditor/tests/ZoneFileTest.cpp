@@ -331,6 +331,10 @@ TEST(ZoneFileSave, AFailedSaveLeavesTheOldFileWhole)
         {
             TCHAR text[256] = "";
             EXPECT_TRUE(error->GetErrorMessage(text, 256)) << c.what;
+            CString named = error->IsKindOf(RUNTIME_CLASS(CFileException))
+                                ? static_cast<CFileException*>(error)->m_strFileName
+                                : static_cast<CArchiveException*>(error)->m_strFileName;
+            EXPECT_EQ(path, named) << c.what << ": the report names the file the user saves";
             error->Delete();
         }
         if (held != INVALID_HANDLE_VALUE)
