@@ -55,6 +55,8 @@ def main():
                          timeout=10, what="the drop-down bar's buttons")
         button = bar[0]
         expect(button[0] == ids["ID_DEMO_NEW"], "the drop-down button starts with New: %r" % (button,))
+        # It shows New's image: as wide as a button with a 16-pixel image, and its arrow.
+        expect(button[3] - button[1] >= 16 + 4, "the drop-down button has room for its image: %r" % (button,))
 
         # Press and hold: after the delay the palette shows below the button.
         h.xdotool("mousemove", "--sync", *centre(button))
