@@ -602,6 +602,8 @@ void CORXDropDownToolbarButton::Serialize(CArchive& ar)
         int nResID = 0;
         ar >> nResID >> m_strName >> m_iSelectedImage;
         m_pToolBar = CORXDropDownToolBar::FindByResourceID((UINT)nResID);
+        // The button's own image is the command's: its user flag says which list holds it.
+        m_bLocalUserButton = m_bUserButton;
     }
 }
 

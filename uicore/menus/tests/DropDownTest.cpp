@@ -400,6 +400,7 @@ TEST(DropDownButtonTest, StoresItsSourceBarByResourceAndExportsAMenu)
     EXPECT_EQ(&source, loaded.GetSourceBar());
     EXPECT_EQ(CString(_T("Second")), loaded.GetName());
     EXPECT_EQ(1, loaded.GetShownImage());
+    EXPECT_EQ(1, loaded.GetImage()); // its own image, which gives it its size
     EXPECT_EQ((UINT)ID_DEMO_LARGE, loaded.m_nID);
 
     CORXToolbarMenuButton menuButton;
