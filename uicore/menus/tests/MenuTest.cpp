@@ -990,12 +990,20 @@ TEST_F(PopupMenuTest, UnderAFrameworkFrameTheMenuLeftOpenByASubMenuKeepsTheKeys)
     Press(VK_RIGHT);
     ASSERT_EQ(2u, OpenMenus().size());
     CORXPopupMenuBar* pBar = pMenu->GetMenuBar();
+    CRect rectMore;
+    pBar->GetItemRect(pBar->GetHighlightedButtonIndex(), rectMore);
     CRect rectFirst;
     pBar->GetItemRect(pBar->CommandToIndex(ID_DEMO_MENU_FIRST), rectFirst);
     for (int i = 0; i < 2; i++) // the first move after opening is not taken
         pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectFirst.CenterPoint().x, rectFirst.CenterPoint().y));
     PumpPending();
     EXPECT_EQ(2u, OpenMenus().size()) << "the sub-menu closes only after the delay";
+    // Back on its item before the delay is over, the sub-menu stays; leaving again, it goes.
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectMore.CenterPoint().x, rectMore.CenterPoint().y));
+    EXPECT_EQ((UINT)-1, HighlightedId(pMenu));
+    PumpFor(CORXPopupMenuBar::GetMenuShowDelay() + 300);
+    EXPECT_EQ(2u, OpenMenus().size()) << "coming back cancels the close";
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectFirst.CenterPoint().x, rectFirst.CenterPoint().y));
     PumpFor(CORXPopupMenuBar::GetMenuShowDelay() + 300);
     EXPECT_EQ(std::vector<CORXPopupMenu*>{pMenu}, OpenMenus());
     EXPECT_EQ(pMenu, CORXPopupMenu::GetActiveMenu());
