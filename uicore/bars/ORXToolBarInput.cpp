@@ -717,7 +717,7 @@ int CORXToolBar::FindMenuButton(int iFrom, int nStep) const
     {
         i = ((i + nStep) % nCount + nCount) % nCount;
         CORXToolbarButton* pButton = GetButton(i);
-        if (IsMenuButton(pButton) && !(pButton->m_nStyle & TBBS_DISABLED) && !pButton->IsHidden())
+        if (IsMenuButton(pButton) && !(pButton->m_nStyle & TBBS_DISABLED))
             return i;
     }
     return -1;
@@ -855,7 +855,14 @@ BOOL CORXToolBar::PrevMenu()
         return FALSE;
     int iNew = FindMenuButton(iDropped, -1);
     if (iNew >= 0 && iNew != iDropped)
+    {
+        // The keys' move comes first: the new menu opens at once with its first item highlighted,
+        // and the move the highlight asks for then finds it open. The highlight goes through the
+        // bar's own handling, which for the items of a pop-up menu closes the open sub-menu and
+        // gives the keys back to the menu that stays.
         PostMessage(WM_ORX_MOVEMENU, (WPARAM)iNew, TRUE);
+        SetHighlightedButton(iNew);
+    }
     return TRUE;
 }
 
@@ -866,7 +873,14 @@ BOOL CORXToolBar::NextMenu()
         return FALSE;
     int iNew = FindMenuButton(iDropped, 1);
     if (iNew >= 0 && iNew != iDropped)
+    {
+        // The keys' move comes first: the new menu opens at once with its first item highlighted,
+        // and the move the highlight asks for then finds it open. The highlight goes through the
+        // bar's own handling, which for the items of a pop-up menu closes the open sub-menu and
+        // gives the keys back to the menu that stays.
         PostMessage(WM_ORX_MOVEMENU, (WPARAM)iNew, TRUE);
+        SetHighlightedButton(iNew);
+    }
     return TRUE;
 }
 

@@ -138,8 +138,8 @@ public:
     // The in-place frames keep the framework's current in-place frame: set on activation with the
     // former one remembered in hWndPrev, put back on deactivation (only while it still exists).
     static void OnActivateInPlace(CFrameWnd* pFrame, UINT nState, HWND& hWndPrev);
-    // The frame's static ShowPopupMenu: NULL asks nothing and is allowed; the helper may refuse;
-    // a menu shown before is allowed again; else the frame's own overridable answers.
+    // The frame's static ShowPopupMenu: the helper records the menu (NULL: none open) and may
+    // refuse it; a menu shown before is allowed again; else the frame's own overridable answers.
     static BOOL ShowPopupMenu(CORXFrameImpl* pImpl, CORXPopupMenu* pMenu,
                               BOOL (*pfnFrameAnswer)(CFrameWnd*, CORXPopupMenu*), CFrameWnd* pFrame);
     // The menu bar shows instead of the frame's own menu.

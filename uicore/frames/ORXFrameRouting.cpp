@@ -168,12 +168,11 @@ void CORXFrameRouting::OnActivateInPlace(CFrameWnd* pFrame, UINT nState, HWND& h
 BOOL CORXFrameRouting::ShowPopupMenu(CORXFrameImpl* pImpl, CORXPopupMenu* pMenu,
                                      BOOL (*pfnFrameAnswer)(CFrameWnd*, CORXPopupMenu*), CFrameWnd* pFrame)
 {
-    // Asked without a menu: nothing to record and nothing to refuse.
-    if (pMenu == NULL)
-        return TRUE;
+    // Asked without a menu (the last of a chain has closed), the helper records that none is open
+    // and the frame is asked all the same.
     if (pImpl != NULL && !pImpl->OnShowPopupMenu(pMenu))
         return FALSE;
-    if (pMenu->IsShown())
+    if (pMenu != NULL && pMenu->IsShown())
         return TRUE;
     return pFrame != NULL && pfnFrameAnswer != NULL ? pfnFrameAnswer(pFrame, pMenu) : TRUE;
 }

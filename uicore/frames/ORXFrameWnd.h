@@ -39,13 +39,15 @@ public:
     {
         return GetButtonToolTipText(pButton, strTTText);
     }
-    virtual BOOL GetButtonToolTipText(const CORXToolbarButton* pButton, CString& strTTText) { return FALSE; }
     // A pop-up menu torn off into the bar: FALSE cancels.
     virtual BOOL OnPopupTearOff(CORXPopupMenu* pMenu, CControlBar* pBar) { return TRUE; }
     virtual BOOL OnTearOffMenu(CORXPopupMenu* pMenu, CControlBar* pBar)
     {
         return OnPopupTearOff(pMenu, pBar);
     }
+    // The tool-tip text of a button, which OnGetButtonToolTip answers with: FALSE when the frame
+    // supplies none.
+    virtual BOOL GetButtonToolTipText(const CORXToolbarButton* pButton, CString& strTTText) { return FALSE; }
 
     // Overrides
 public:

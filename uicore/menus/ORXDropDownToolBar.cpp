@@ -602,6 +602,8 @@ void CORXDropDownToolbarButton::Serialize(CArchive& ar)
         int nResID = 0;
         ar >> nResID >> m_strName >> m_iSelectedImage;
         m_pToolBar = CORXDropDownToolBar::FindByResourceID((UINT)nResID);
+        // The button's own image is the command's: its user flag says which list holds it.
+        m_bLocalUserButton = m_bUserButton;
     }
 }
 
@@ -622,10 +624,16 @@ void CORXDropDownToolbarButton::SetDefaultCommand(UINT uiCmd)
         {
             m_bLocalUserButton = pButton->m_bUserButton;
             m_iSelectedImage = pButton->GetImage() >= 0 ? pButton->GetImage() : iPosition;
-            return;
+            break;
         }
         iPosition++;
     }
+    // The button's own image is the command's: its size then makes room for what it draws.
+    m_bUserButton = m_bLocalUserButton;
+    if (m_bUserButton)
+        m_iUserImage = m_iSelectedImage;
+    else
+        m_iImage = m_iSelectedImage;
 }
 
 void CALLBACK CORXDropDownToolbarButton::DropDownTimerProc(HWND hWnd, UINT, UINT_PTR idEvent, DWORD)
@@ -740,13 +748,14 @@ void CORXDropDownToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarI
             pList = &m_pToolBar->GetLockedImages();
             bPrepared = pList->PrepareDrawImage(ds, m_pToolBar->GetLockedImageSize());
         }
-        if (!bPrepared)
-        {
-            pList = pImages;
-            m_iImage = iSavedImage;
-            m_iUserImage = iSavedUser;
-            m_bUserButton = bSavedUser;
-        }
+    }
+    if (!bPrepared)
+    {
+        // The bar's own list holds other images under the palette's indices.
+        pList = pImages;
+        m_iImage = -1;
+        m_iUserImage = -1;
+        m_bUserButton = FALSE;
     }
     CORXToolbarButton::OnDraw(pDC, rectImage, pList, bHorz, bCustomizeMode, bHighlight, bDrawBorder,
                               bGrayDisabledButtons);

@@ -491,7 +491,9 @@ BOOL CORXPopupMenu::OnShowPopup(CFrameWnd* pFrame, CORXPopupMenu* pMenu)
 {
     if (pMenu == NULL)
         return FALSE;
-    if (!pMenu->m_bShown && CORXServices::Find<CORXMenuHost>() != NULL && !ApproveShow(pMenu))
+    // A menu shown before is asked about too: its host approves it at once and records it again as
+    // the menu that takes the keys, as when a sub-menu of it has closed.
+    if (CORXServices::Find<CORXMenuHost>() != NULL && !ApproveShow(pMenu))
     {
         if (pMenu->GetSafeHwnd() != NULL)
             pMenu->PostMessage(WM_CLOSE);

@@ -36,8 +36,9 @@ public:
     };
 
     virtual ~CORXMenuHost() {}
-    // A menu about to show for the first time: TRUE when it was opened from this host's windows;
-    // bApprove then says whether it may show (FALSE closes it).
+    // A menu about to show, or shown again as the one that takes the keys (a sub-menu of it has
+    // closed): TRUE when it was opened from this host's windows; bApprove then says whether it may
+    // show (FALSE closes it). The host records it as its open menu.
     virtual BOOL OnShowMenu(CORXPopupMenu* pMenu, BOOL& bApprove) = 0;
     // A menu bar's window was made (bCreated) or the bar is going: TRUE when it is this host's.
     virtual BOOL OnMenuBarWindow(CORXMenuBar* pMenuBar, BOOL bCreated) { return FALSE; }

@@ -122,14 +122,10 @@ int CORXPopupMenuBar::ParseMenuShowDelay(LPCTSTR lpszValue)
 {
     if (lpszValue == NULL)
         return kDefaultShowDelay;
-    const char* p = lpszValue;
-    while (*p == ' ' || *p == '\t')
-        p++;
-    char* pEnd = NULL;
+    // Read as a number is read: leading blanks skipped, the digits up to the first other
+    // character, none at all giving 0.
     errno = 0;
-    long nValue = strtol(p, &pEnd, 10);
-    if (pEnd == p)
-        return kDefaultShowDelay; // no number at all
+    long nValue = strtol(lpszValue, NULL, 10);
     if (errno == ERANGE)
         return nValue < 0 ? 0 : kMaxShowDelay;
     if (nValue < 0)
@@ -661,7 +657,25 @@ CORXToolbarMenuButton* CORXPopupMenuBar::FindOpenSubMenuItem() const
 
 void CORXPopupMenuBar::SetHighlightedButton(int iButton)
 {
-    CORXToolBar::SetHighlightedButton(iButton);
+    CORXToolbarMenuButton* pOpen = GetSafeHwnd() != NULL ? FindOpenSubMenuItem() : NULL;
+    if (pOpen == NULL || m_bCustomizeMode)
+        CORXToolBar::SetHighlightedButton(iButton);
+    else
+    {
+        // An open sub-menu is this bar's to close, after the delay or at once for a key, and the
+        // menu left open takes the keys again then: the tool bar's own handling would move the
+        // open menu to the new item at once, and the keys with it.
+        int iHot = iButton == m_iHot ? -1 : iButton;
+        m_iHot = GetButton(iHot) != NULL ? iHot : -1;
+        if (m_iHot >= 0 && m_iHot != m_iHighlighted)
+        {
+            int iOld = m_iHighlighted;
+            m_iHighlighted = m_iHot;
+            InvalidateButton(iOld);
+            InvalidateButton(m_iHot);
+            UpdateWindow();
+        }
+    }
     if (GetSafeHwnd() == NULL)
         return;
     const MSG* pMsg = CWnd::GetCurrentMessage();
@@ -669,7 +683,7 @@ void CORXPopupMenuBar::SetHighlightedButton(int iButton)
     CORXToolbarButton* pButton = GetButton(iButton);
     CORXToolbarMenuButton* pNew = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pButton);
 
-    CORXToolbarMenuButton* pOpen = FindOpenSubMenuItem();
+    pOpen = FindOpenSubMenuItem();
     if (pOpen != NULL && pOpen != pNew)
     {
         if (!bFromKey && !m_bCustomizeMode)
@@ -747,8 +761,13 @@ void CORXPopupMenuBar::CloseDelayedSubMenu()
     KillTimer(ORX_SUBMENU_CLOSE_TIMER);
     CORXToolbarMenuButton* pItem = m_pDelayedClosePopupMenuButton;
     m_pDelayedClosePopupMenuButton = NULL;
-    if (IsOwnItem(pItem))
-        pItem->OnCancelMode();
+    if (!IsOwnItem(pItem))
+        return;
+    BOOL bOpen = pItem->IsDroppedDown();
+    pItem->OnCancelMode();
+    // The keys went to the sub-menu: they come back to the menu that stays open.
+    if (bOpen)
+        CORXPopupMenu::OnShowPopup(NULL, GetPopupMenu());
 }
 
 void CORXPopupMenuBar::OnTimer(UINT_PTR nIDEvent)

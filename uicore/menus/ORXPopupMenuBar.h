@@ -88,7 +88,7 @@ public:
     UINT GetHiddenItemCommand(UINT uiLetter) const;
 
     // The menu show delay in milliseconds from the text of the setting: digits give their value up
-    // to 5000; a missing value (NULL) or one that is no number gives 500; negative values give 0.
+    // to 5000; a missing value (NULL) gives 500, a text without a number and negative values 0.
     static int ParseMenuShowDelay(LPCTSTR lpszValue);
     static int GetMenuShowDelay();
     static void ResetMenuShowDelay() { m_nMenuShowDelay = -1; }

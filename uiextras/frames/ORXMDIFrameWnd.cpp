@@ -589,11 +589,10 @@ void CORXMDIFrameWnd::AddWindowList(CORXPopupMenu* pMenu)
 BOOL CORXMDIFrameWnd::ShowPopupMenu(CFrameWnd* pFrame, CORXPopupMenu* pMenu)
 {
     CORXMDIFrameWnd* pThis = DYNAMIC_DOWNCAST(CORXMDIFrameWnd, pFrame);
-    if (pMenu == NULL)
-        return TRUE; // nothing to extend, record or refuse
     if (pThis != NULL && !pThis->m_Impl.OnShowPopupMenu(pMenu))
         return FALSE;
-    if (pThis != NULL && !pMenu->IsShown())
+    // A menu shown again has its window list already.
+    if (pThis != NULL && pMenu != NULL && !pMenu->IsShown())
         pThis->AddWindowList(pMenu);
     // The helper has agreed already; the usual answer follows.
     return CORXFrameRouting::ShowPopupMenu(NULL, pMenu, AskFrame, pFrame);

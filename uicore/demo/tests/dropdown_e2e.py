@@ -2,7 +2,8 @@
 drop-down button shows the palette (a window of its own class) next to it; sliding onto a palette
 button and releasing runs that command, closes the palette and makes the command the button's
 own. A command opens a dialog on the framework's dialog base: its menu button opens the
-framework's pop-up menu, and Escape closes the menu without closing the dialog. Screenshots of each state are left in the build tree."""
+framework's pop-up menu, and Escape closes the menu without closing the dialog; after Left closed
+a sub-menu the menu that stays still takes the keys and a click elsewhere still closes it. Screenshots of each state are left in the build tree."""
 
 import os
 import pathlib
@@ -54,6 +55,8 @@ def main():
                          timeout=10, what="the drop-down bar's buttons")
         button = bar[0]
         expect(button[0] == ids["ID_DEMO_NEW"], "the drop-down button starts with New: %r" % (button,))
+        # It shows New's image: as wide as a button with a 16-pixel image, and its arrow.
+        expect(button[3] - button[1] >= 16 + 4, "the drop-down button has room for its image: %r" % (button,))
 
         # Press and hold: after the delay the palette shows below the button.
         h.xdotool("mousemove", "--sync", *centre(button))
@@ -117,6 +120,53 @@ def main():
         expect(h.exists(title=DIALOG_TITLE, visible=True), "Escape closed the menu, not the dialog")
         expect(not any(l.startswith("dialog closed") for l in log.lines()), "the dialog is still open")
         h.screenshot("dialog-after-escape")
+
+        # Down, Down, Right opens the sub-menu; Left closes it and the menu that stays keeps the
+        # keys: Down and Right open the sub-menu again, and Escape closes the menus, not the dialog.
+        def open_dialog_menu():
+            h.xdotool("mousemove", "--sync", *centre(menu_button))
+            h.xdotool("click", 1)
+            h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 1, timeout=10, what="the dialog's menu")
+            h.xdotool("mousemove", "--sync", dr["right"] - 20, dr["bottom"] - 15)
+            h.idle(dialog)
+
+        open_dialog_menu()
+        h.key("Down", "Down")
+        h.idle(dialog)
+        h.key("Right")
+        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 2, timeout=10, what="the dialog menu's sub-menu")
+        h.idle(dialog)
+        h.key("Left")
+        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 1, timeout=10, what="Left to close the sub-menu")
+        h.idle(dialog)
+        h.key("Down")
+        h.idle(dialog)
+        h.key("Right")
+        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 2, timeout=10,
+                   what="the dialog menu's sub-menu by the keys after Left")
+        h.idle(dialog)
+        h.screenshot("dialog-menu-after-left")
+        h.key("Escape")
+        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 1, timeout=10, what="Escape to close the sub-menu")
+        h.key("Escape")
+        h.wait_for(lambda: not windows_of(MENU_CLASS), timeout=10, what="Escape to close the dialog's menu")
+        h.idle(dialog)
+        expect(not any(l.startswith("dialog closed") for l in log.lines()), "the keys never reached the dialog")
+
+        # After Left a click elsewhere in the dialog closes the menu, and only the menu.
+        open_dialog_menu()
+        h.key("Down", "Down")
+        h.idle(dialog)
+        h.key("Right")
+        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 2, timeout=10, what="the sub-menu again")
+        h.idle(dialog)
+        h.key("Left")
+        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 1, timeout=10, what="Left to close the sub-menu again")
+        h.idle(dialog)
+        h.xdotool("click", 1)  # the pointer rests on the dialog, off the menu
+        h.wait_for(lambda: not windows_of(MENU_CLASS), timeout=10, what="a click in the dialog to close the menu")
+        h.idle(dialog)
+        expect(h.exists(title=DIALOG_TITLE, visible=True), "the click closed the menu, not the dialog")
         close = log.rects("dialogclose").get(0)
         expect(close, "the dialog wrote its Close button")
         h.mouse_click(*centre(close))

@@ -3,6 +3,7 @@ window of its own class, never activated); the keys reach it through the frame: 
 highlight over the separator, Right opens the sub-menu at once, Escape closes only the sub-menu,
 Return runs the highlighted command, which the frame records; a greyed item's access letter closes
 the menu and runs nothing, and a sub-menu also opens by itself after the show delay when the mouse rests on its item.
+After a sub-menu closed on its delay or by Left, the menu that stays open still takes the keys.
 The frame's context menu, shown by the context-menu manager at the cursor, takes the same keys and
 its chosen command reaches the frame. A context menu near the screen's corner stays on the screen and a menu taller than the screen
 scrolls.
@@ -126,8 +127,46 @@ def main():
         h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu after its delay")
         h.idle(frame)
         h.screenshot("menu-submenu-delay")
-        h.key("Escape", "Escape")
-        h.wait_for(lambda: not menus(), timeout=10, what="both menus to close")
+        # Back on First the sub-menu closes after the delay; the keys go on to the menu that stays:
+        # Down to More, Right opens its sub-menu, Return runs Inner one.
+        h.xdotool("mousemove", "--sync", r["left"] + 30, r["top"] + 10)
+        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="the sub-menu to close after its delay")
+        h.idle(frame)
+        count = len(log.commands())
+        h.key("Down")
+        h.idle(frame)
+        h.key("Right")
+        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu by the keys after the delayed close")
+        h.idle(frame)
+        h.key("Return")
+        h.wait_for(lambda: ids["ID_DEMO_MENU_INNER1"] in log.commands()[count:], timeout=10,
+                   what="Inner one by the keys after the delayed close")
+        h.wait_for(lambda: not menus(), timeout=10, what="the chain to close after Inner one")
+
+        # Left in the sub-menu moves the outer menu's highlight back to First and closes the
+        # sub-menu; the outer menu keeps the keys: Down, Right and Escape reach it.
+        menu = open_menu()
+        h.xdotool("mousemove", "--sync", rest[0] - 20, rest[1])
+        h.idle(frame)
+        h.key("Down", "Down")
+        h.idle(frame)
+        h.key("Right")
+        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu before Left")
+        h.idle(frame)
+        h.key("Left")
+        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="the sub-menu to close on Left")
+        h.idle(frame)
+        expect(menus()[0]["hwnd"] == menu["hwnd"], "Left keeps the outer menu open")
+        h.key("Down")
+        h.idle(frame)
+        h.key("Right")
+        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu by the keys after Left")
+        h.idle(frame)
+        h.screenshot("menu-after-left")
+        h.key("Escape")
+        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="Escape to close the sub-menu after Left")
+        h.key("Escape")
+        h.wait_for(lambda: not menus(), timeout=10, what="Escape to close the outer menu after Left")
 
         # A right click in the frame shows the context menu at the cursor; near the screen's
         # bottom-right corner it ends at the point and is pushed left of the right edge.

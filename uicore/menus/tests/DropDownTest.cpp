@@ -200,6 +200,24 @@ TEST_F(DropDownTest, ChoosingAPaletteButtonSendsItsCommandAndShowsItsImage)
     EXPECT_EQ(0, m_pButton->GetShownImage());
 }
 
+TEST_F(DropDownTest, TheButtonIsAsWideAsTheImageItDrawsAndItsArrow)
+{
+    // The button's own image is its command's, so the bar gives it a button's room and the arrow's.
+    EXPECT_EQ(m_pButton->GetShownImage(), m_pButton->GetImage());
+    const int nButtonWidth = m_pHost->GetButtonSize().cx;
+    EXPECT_EQ(nButtonWidth + 4, m_pButton->Rect().Width());
+
+    m_pButton->SetDefaultCommand(ID_DEMO_BOLD);
+    m_pHost->AdjustLayout();
+    EXPECT_EQ(3, m_pButton->GetImage());
+    EXPECT_EQ(nButtonWidth + 4, m_pButton->Rect().Width());
+
+    // A copy, such as the customise dialog drags, keeps the image and so the width.
+    CORXDropDownToolbarButton copy;
+    copy.CopyFrom(*m_pButton);
+    EXPECT_EQ(3, copy.GetImage());
+}
+
 TEST_F(DropDownTest, ReleasingOutsideClosesWithoutACommand)
 {
     CORXDropDownFrame* pFrame = Open();
@@ -382,6 +400,7 @@ TEST(DropDownButtonTest, StoresItsSourceBarByResourceAndExportsAMenu)
     EXPECT_EQ(&source, loaded.GetSourceBar());
     EXPECT_EQ(CString(_T("Second")), loaded.GetName());
     EXPECT_EQ(1, loaded.GetShownImage());
+    EXPECT_EQ(1, loaded.GetImage()); // its own image, which gives it its size
     EXPECT_EQ((UINT)ID_DEMO_LARGE, loaded.m_nID);
 
     CORXToolbarMenuButton menuButton;

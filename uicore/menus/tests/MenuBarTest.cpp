@@ -324,7 +324,7 @@ TEST_F(MenuBarTest, KeysMoveTheHighlightWrapDropMenusAndRunCommands)
     bar.DestroyWindow();
 }
 
-TEST_F(MenuBarTest, MenusMoveOnlyBetweenEnabledMenusAndTheMouseClosesThemOverOtherButtons)
+TEST_F(MenuBarTest, MenusMoveBetweenEnabledMenusHiddenOrNotAndTheMouseClosesThemOverOtherButtons)
 {
     m_pFrame->ShowWindow(SW_SHOW);
     m_pFrame->SetForegroundWindow();
@@ -373,6 +373,15 @@ TEST_F(MenuBarTest, MenusMoveOnlyBetweenEnabledMenusAndTheMouseClosesThemOverOth
     EXPECT_TRUE(bar.PrevMenu());
     PumpPending();
     EXPECT_EQ(3, Dropped());
+    // A menu hidden behind the chevron is as much one the keys reach.
+    bar.GetButton(3)->Show(FALSE);
+    EXPECT_TRUE(bar.NextMenu());
+    PumpPending();
+    EXPECT_EQ(1, Dropped());
+    EXPECT_TRUE(bar.PrevMenu());
+    PumpPending();
+    EXPECT_EQ(3, Dropped());
+    bar.GetButton(3)->Show(TRUE);
 
     // The mouse takes the open menu to another menu, without highlighting an item there; over
     // the plain command the menu closes.

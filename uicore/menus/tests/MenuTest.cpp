@@ -107,7 +107,7 @@ TEST(MenuPlacementTest, OpensAboveOnlyWithinTheWorkAreaAndScrollsOtherwise)
     EXPECT_TRUE(tall.bScrollable);
 }
 
-TEST(MenuShowDelayTest, SettingIsClampedAndUnreadableGivesTheDefault)
+TEST(MenuShowDelayTest, SettingIsReadAsANumberAndClampedAndAMissingOneGivesTheDefault)
 {
     EXPECT_EQ(500, CORXPopupMenuBar::ParseMenuShowDelay(NULL));
     EXPECT_EQ(400, CORXPopupMenuBar::ParseMenuShowDelay(_T("400")));
@@ -115,8 +115,9 @@ TEST(MenuShowDelayTest, SettingIsClampedAndUnreadableGivesTheDefault)
     EXPECT_EQ(5000, CORXPopupMenuBar::ParseMenuShowDelay(_T("99999999999999999999")));
     EXPECT_EQ(0, CORXPopupMenuBar::ParseMenuShowDelay(_T("-20")));
     EXPECT_EQ(0, CORXPopupMenuBar::ParseMenuShowDelay(_T("-99999999999999999999")));
-    EXPECT_EQ(500, CORXPopupMenuBar::ParseMenuShowDelay(_T("slow")));
-    EXPECT_EQ(500, CORXPopupMenuBar::ParseMenuShowDelay(_T("")));
+    EXPECT_EQ(0, CORXPopupMenuBar::ParseMenuShowDelay(_T("slow")));
+    EXPECT_EQ(0, CORXPopupMenuBar::ParseMenuShowDelay(_T("")));
+    EXPECT_EQ(250, CORXPopupMenuBar::ParseMenuShowDelay(_T("250ms")));
     EXPECT_EQ(0, CORXPopupMenuBar::ParseMenuShowDelay(_T(" 0")));
 }
 
@@ -942,6 +943,77 @@ TEST_F(PopupMenuTest, AnOpenMenuMovesAlongAPlainToolBar)
     EXPECT_EQ((CORXToolbarButton*)NULL, bar.GetDroppedDownMenu());
     EXPECT_TRUE(OpenMenus().empty());
     bar.DestroyWindow();
+}
+
+TEST_F(PopupMenuTest, UnderAFrameworkFrameTheMenuLeftOpenByASubMenuKeepsTheKeys)
+{
+    CORXFrameWnd* pFrame = new CORXFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, _T("Framework frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300)));
+    pFrame->m_bAutoMenuEnable = FALSE; // the items have no handlers here
+    pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    CORXToolBar bar;
+    ASSERT_TRUE(bar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    bar.SetOwner(pFrame);
+    HMENU hMenu = MakeMenu();
+    CORXToolbarMenuButton* pButton = new CORXToolbarMenuButton(0, hMenu, -1, _T("&Menu"));
+    ::DestroyMenu(hMenu);
+    pButton->m_bText = TRUE;
+    ASSERT_GE(bar.InsertButton(pButton), 0);
+    bar.AdjustLayout();
+    pFrame->RecalcLayout();
+    // A key as the message loop hands it to the frame, whose window has the keyboard.
+    auto Press = [&](UINT nKey) {
+        MSG msg = {pFrame->GetSafeHwnd(), WM_KEYDOWN, nKey, 1};
+        EXPECT_TRUE(pFrame->PreTranslateMessage(&msg)) << nKey;
+        PumpPending();
+    };
+    ASSERT_TRUE(bar.DropDownMenu(pButton));
+    CORXPopupMenu* pMenu = pButton->GetPopupMenu();
+    ASSERT_NE((CORXPopupMenu*)NULL, pMenu);
+    EXPECT_EQ(pMenu, CORXPopupMenu::GetActiveMenu());
+    EXPECT_EQ((UINT)ID_DEMO_MENU_FIRST, HighlightedId(pMenu));
+
+    // Left in the sub-menu closes it and moves back to First; the menu left open takes the keys.
+    Press(VK_DOWN);
+    EXPECT_EQ((UINT)-1, HighlightedId(pMenu)); // More
+    Press(VK_RIGHT);
+    ASSERT_EQ(2u, OpenMenus().size());
+    Press(VK_LEFT);
+    EXPECT_EQ(std::vector<CORXPopupMenu*>{pMenu}, OpenMenus());
+    EXPECT_EQ(pMenu, CORXPopupMenu::GetActiveMenu());
+    EXPECT_EQ((UINT)ID_DEMO_MENU_FIRST, HighlightedId(pMenu));
+    Press(VK_DOWN);
+    EXPECT_EQ((UINT)-1, HighlightedId(pMenu));
+
+    // The mouse leaves the open sub-menu's item: the sub-menu stays for the show delay, then
+    // closes, and the keys come back to the menu left open.
+    Press(VK_RIGHT);
+    ASSERT_EQ(2u, OpenMenus().size());
+    CORXPopupMenuBar* pBar = pMenu->GetMenuBar();
+    CRect rectMore;
+    pBar->GetItemRect(pBar->GetHighlightedButtonIndex(), rectMore);
+    CRect rectFirst;
+    pBar->GetItemRect(pBar->CommandToIndex(ID_DEMO_MENU_FIRST), rectFirst);
+    for (int i = 0; i < 2; i++) // the first move after opening is not taken
+        pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectFirst.CenterPoint().x, rectFirst.CenterPoint().y));
+    PumpPending();
+    EXPECT_EQ(2u, OpenMenus().size()) << "the sub-menu closes only after the delay";
+    // Back on its item before the delay is over, the sub-menu stays; leaving again, it goes.
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectMore.CenterPoint().x, rectMore.CenterPoint().y));
+    EXPECT_EQ((UINT)-1, HighlightedId(pMenu));
+    PumpFor(CORXPopupMenuBar::GetMenuShowDelay() + 300);
+    EXPECT_EQ(2u, OpenMenus().size()) << "coming back cancels the close";
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rectFirst.CenterPoint().x, rectFirst.CenterPoint().y));
+    PumpFor(CORXPopupMenuBar::GetMenuShowDelay() + 300);
+    EXPECT_EQ(std::vector<CORXPopupMenu*>{pMenu}, OpenMenus());
+    EXPECT_EQ(pMenu, CORXPopupMenu::GetActiveMenu());
+    Press(VK_DOWN);
+    EXPECT_EQ((UINT)-1, HighlightedId(pMenu));
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(OpenMenus().empty());
+    bar.DestroyWindow();
+    pFrame->DestroyWindow();
+    PumpPending();
 }
 
 TEST_F(PopupMenuTest, CustomiseModeDropsBetweenItemsAndHandsTheItemsUpOnClosing)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
 #include <vector>
 
 #include "ORXFrameWnd.h"
@@ -630,24 +631,39 @@ TEST_F(MdiFrame, TheInPlaceActiveItemIsLookedUpStepByStep)
     wnd.DestroyWindow();
 }
 
-TEST(ExtrasFrames, ShowPopupMenuWithoutAPopupRecordsNothing)
+namespace
+{
+// A frame that records what it is asked about pop-up menus and refuses every one.
+template <class TFrame> class CRefusingFrame : public TFrame
+{
+public:
+    std::vector<CORXPopupMenu*> m_asked;
+    BOOL OnShowPopupMenu(CORXPopupMenu* pMenu) override
+    {
+        m_asked.push_back(pMenu);
+        return FALSE;
+    }
+};
+
+template <class TFrame> void ExpectNoMenuAskedAndRecorded()
 {
     CORXPopupMenu sentinel;
-    CORXFrameWnd* pSdi = new CORXFrameWnd;
-    CORXMDIFrameWnd* pMdi = new CORXMDIFrameWnd;
-    CORXOleIPFrameWnd* pIP = new CORXOleIPFrameWnd;
-    CORXOleDocIPFrameWnd* pDocIP = new CORXOleDocIPFrameWnd;
+    CRefusingFrame<TFrame>* pFrame = new CRefusingFrame<TFrame>;
     CORXPopupMenu::SetActiveMenu(&sentinel);
-    EXPECT_TRUE(CORXFrameWnd::ShowPopupMenu(pSdi, NULL));
-    EXPECT_TRUE(CORXMDIFrameWnd::ShowPopupMenu(pMdi, NULL));
-    EXPECT_TRUE(CORXOleIPFrameWnd::ShowPopupMenu(pIP, NULL));
-    EXPECT_TRUE(CORXOleDocIPFrameWnd::ShowPopupMenu(pDocIP, NULL));
-    EXPECT_EQ(&sentinel, CORXPopupMenu::GetActiveMenu());
+    EXPECT_FALSE(TFrame::ShowPopupMenu(pFrame, NULL)) << typeid(TFrame).name();
+    EXPECT_EQ(std::vector<CORXPopupMenu*>(1, (CORXPopupMenu*)NULL), pFrame->m_asked) << typeid(TFrame).name();
+    EXPECT_EQ(NULL, CORXPopupMenu::GetActiveMenu()) << typeid(TFrame).name();
     CORXPopupMenu::SetActiveMenu(NULL);
-    delete pSdi;
-    delete pMdi;
-    delete pIP;
-    delete pDocIP;
+    delete pFrame;
+}
+} // namespace
+
+TEST(ExtrasFrames, ShowPopupMenuWithoutAPopupRecordsNoneOpenAndAsksTheFrame)
+{
+    ExpectNoMenuAskedAndRecorded<CORXFrameWnd>();
+    ExpectNoMenuAskedAndRecorded<CORXMDIFrameWnd>();
+    ExpectNoMenuAskedAndRecorded<CORXOleIPFrameWnd>();
+    ExpectNoMenuAskedAndRecorded<CORXOleDocIPFrameWnd>();
 }
 
 template <class TFrame> TFrame* InPlaceFrame(LPCTSTR lpszTitle)
