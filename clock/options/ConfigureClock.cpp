@@ -6,6 +6,7 @@
 #include <wchar.h>
 
 #include "Clock.h"
+#include "DataFileArchive.h"
 #include "TimeZoneInfo.h"
 #include "ZoneTime.h"
 #include "velmora/resource.h"
@@ -131,18 +132,25 @@ BOOL CConfigureClock::LoadTimeZoneFile()
 
     // A damaged file is reported and shows no zones at all rather than the part read before the
     // damage, which would look like a whole list.
-    CException* pError = NULL;
-    if (!CTimeZoneInfo::ReadZoneFile(m_strTZFile, m_arZones, &pError))
+    try
     {
-        if (pError != NULL)
-        {
-            pError->ReportError();
-            pError->Delete();
-        }
+        CFile file;
+        OpenDataFileToRead(file, m_strTZFile);
+        ReadZones(file);
+    }
+    catch (CException* e)
+    {
+        e->ReportError();
+        e->Delete();
         FreeZones();
         return FALSE;
     }
     return TRUE;
+}
+
+void CConfigureClock::ReadZones(CFile& file)
+{
+    ReadDataFileObjects(file, kCountLeads, RUNTIME_CLASS(CTimeZoneInfo), m_arZones);
 }
 
 void CConfigureClock::FillZoneList()

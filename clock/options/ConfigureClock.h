@@ -48,8 +48,11 @@ public:
     // Operations
 public:
     void OnClockReset();
-    // Reads the zones through the zone file's own reader; a failure is reported and leaves none.
+    // Opens the zone file and reads it; a failure is reported and leaves no zones.
     BOOL LoadTimeZoneFile();
+    // The count and the zone records of the opened file, which it closes; damage raises the
+    // framework's archive or file exception, with the zones read before it in the array.
+    void ReadZones(CFile& file);
     void FillZoneList();
     void UpdateDaylightCheck();
 
