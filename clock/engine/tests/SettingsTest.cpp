@@ -241,9 +241,11 @@ TEST(Settings, OutOfRangeValuesAreRepaired)
         {_T("SyncInterval"), 35791395, &CSettings::m_nSyncInterval, 60}, // x 60 passes 2^31
         {_T("SyncInterval"), 1, &CSettings::m_nSyncInterval, 1},
         {_T("SyncInterval"), 999, &CSettings::m_nSyncInterval, 999},
-        {_T("ConnectType"), 2, &CSettings::m_nConnectType, 1},
+        // Read as stored: a value outside the set acts as neither modem nor a mode of its own.
+        {_T("ConnectType"), 2, &CSettings::m_nConnectType, 2},
         {_T("ConnectType"), 0, &CSettings::m_nConnectType, 0},
-        {_T("ConnectErrorMode"), 3, &CSettings::m_nConnectErrorMode, 1},
+        {_T("ConnectErrorMode"), 3, &CSettings::m_nConnectErrorMode, 3},
+        {_T("ConnectErrorMode"), -1, &CSettings::m_nConnectErrorMode, -1},
         {_T("ConnectErrorMode"), 2, &CSettings::m_nConnectErrorMode, 2},
         {_T("ClockLayout2"), 5, &CSettings::m_nClockLayout2, 1},
         {_T("ClockLayout2"), 0, &CSettings::m_nClockLayout2, 0},
