@@ -285,18 +285,6 @@ void CSettings::FitPlacement(WINDOWPLACEMENT& wp, const RECT& rcDesktop)
         rc.bottom = rcDesktop.bottom;
         rc.top = rc.bottom - cy;
     }
-    // A window larger than the desktop keeps its top-left corner on it: pushed left or up by its
-    // size it would start far off the screen, its first clocks and its place to drag out of reach.
-    if (rc.left < rcDesktop.left)
-    {
-        rc.left = rcDesktop.left;
-        rc.right = rc.left + cx;
-    }
-    if (rc.top < rcDesktop.top)
-    {
-        rc.top = rcDesktop.top;
-        rc.bottom = rc.top + cy;
-    }
 }
 
 /////////////////////////////////////////////////////////////////////////////

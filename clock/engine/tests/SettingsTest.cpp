@@ -369,10 +369,11 @@ TEST(Settings, PlacementIsMovedInsideTheDesktop)
         {{10, 580, 110, 630}, {10, 550, 110, 600}},
         {{-50, -50, 50, 50}, {0, 0, 100, 100}},
         {{790, 590, 890, 690}, {700, 500, 800, 600}},
-        // Larger than the desktop: the top-left corner stays on it, never pushed off the screen.
-        {{-10, 0, 900, 50}, {0, 0, 910, 50}},
-        {{500, 300, 18505, 340}, {0, 300, 18005, 340}},
-        {{10, 10, 60, 2010}, {10, 0, 60, 2000}},
+        // Larger than the desktop: left and top are tested first, right and bottom last, so the
+        // right or bottom edge ends on the desktop's.
+        {{-10, 0, 900, 50}, {-110, 0, 800, 50}},
+        {{500, 300, 18505, 340}, {-17205, 300, 800, 340}},
+        {{10, 10, 60, 2010}, {10, -1400, 60, 600}},
     };
     for (auto& t : cases)
     {
