@@ -14,7 +14,6 @@ public:
         kindOptions,
         kindCalendar,
         kindAlarmList,
-        kindAbout,
         kindCount
     };
 
