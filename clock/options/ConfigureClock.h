@@ -65,6 +65,7 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual BOOL OnInitDialog();
     virtual BOOL OnApply();
+    virtual BOOL OnSetActive();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSelectZone();
     afx_msg void OnDaylightCheck();
@@ -74,6 +75,8 @@ protected:
     void SelectClockZone();
     BOOL SelectListedZone();
     void ClearDaylightRules();
+    // Takes the clock's zone and name again when the format page's reset asked for it.
+    void ReloadRequestedZone();
 
     // The selected zone as it was before its daylight rules were taken out, so that setting the
     // check again can restore them even for a zone that is not in the list.
