@@ -1,11 +1,21 @@
 // CInstanceChecker: a named mutex marks a running copy; a named 4-byte mapping carries its window.
 #include "InstanceChecker.h"
 
+namespace
+{
+// A copy that holds the mutex publishes its window within moments of making it; the wait only has
+// to outlast a slow start, and is bounded so that a copy stuck before it shows its window (a
+// message box of its start-up) does not keep this one waiting for good.
+const DWORD kStartingWaitMs = 20000;
+const DWORD kPollMs = 50;
+} // namespace
+
 CInstanceChecker::CInstanceChecker(LPCTSTR lpszName)
     : m_dataLock(FALSE, NULL), m_hInstanceMutex(NULL), m_pActiveLock(NULL), m_strName(lpszName),
-      m_hPublished(NULL)
+      m_hPublished(NULL), m_bMutexExisted(FALSE), m_dwStartingWait(kStartingWaitMs)
 {
     m_hInstanceMutex = ::CreateMutex(NULL, FALSE, m_strName);
+    m_bMutexExisted = m_hInstanceMutex != NULL && ::GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 CInstanceChecker::~CInstanceChecker()
@@ -28,15 +38,50 @@ HWND CInstanceChecker::GetWindowToPublish() const
     return pMain != NULL ? pMain->GetSafeHwnd() : NULL;
 }
 
-BOOL CInstanceChecker::IsOtherInstanceRunning()
+BOOL CInstanceChecker::IsPublished() const
 {
     HANDLE hMapping = ::OpenFileMapping(FILE_MAP_ALL_ACCESS, FALSE, GetMappingName());
-    if (hMapping != NULL)
-    {
-        ::CloseHandle(hMapping);
+    if (hMapping == NULL)
+        return FALSE;
+    ::CloseHandle(hMapping);
+    return TRUE;
+}
+
+BOOL CInstanceChecker::IsMutexHeldElsewhere()
+{
+    // Our own handle would keep the mutex alive: it is let go, and the mutex looked for by name.
+    if (m_hInstanceMutex != NULL)
+        ::CloseHandle(m_hInstanceMutex);
+    m_hInstanceMutex = ::OpenMutex(SYNCHRONIZE, FALSE, m_strName);
+    if (m_hInstanceMutex != NULL)
         return TRUE;
+    // Gone: made again, unless yet another copy made it in between.
+    m_hInstanceMutex = ::CreateMutex(NULL, FALSE, m_strName);
+    return m_hInstanceMutex != NULL && ::GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+BOOL CInstanceChecker::IsOtherInstanceRunning()
+{
+    if (IsPublished())
+        return TRUE;
+    if (!m_bMutexExisted)
+        return FALSE;
+    // Another copy is starting and has no window to publish yet: run beside it, and the two would
+    // show two clocks, fire every alarm twice and overwrite each other's files.
+    DWORD dwStart = ::GetTickCount();
+    for (;;)
+    {
+        if (IsPublished())
+            return TRUE;
+        if (!IsMutexHeldElsewhere())
+        {
+            m_bMutexExisted = FALSE;
+            return FALSE;
+        }
+        if (::GetTickCount() - dwStart >= m_dwStartingWait)
+            return TRUE;
+        ::Sleep(kPollMs);
     }
-    return FALSE;
 }
 
 HWND CInstanceChecker::ActivateOtherInstance()

@@ -14,8 +14,9 @@ public:
 
     // Operations
 public:
-    // TRUE when another copy has published its window. A copy that has not published yet (it is
-    // still starting) is not seen.
+    // TRUE when another copy has published its window. When another copy holds the instance
+    // mutex but has not published yet (it is still starting), waits a while for its window: TRUE
+    // once it is published or when the wait ends first, FALSE when that copy ends meanwhile.
     BOOL IsOtherInstanceRunning();
     // Restores and brings to the front the published window; its handle, or 0 when none.
     HWND ActivateOtherInstance();
@@ -35,6 +36,12 @@ protected:
     CSingleLock* m_pActiveLock;
     CString m_strName;
     HANDLE m_hPublished;
+    BOOL m_bMutexExisted;   // the instance mutex was there before this checker made it
+    DWORD m_dwStartingWait; // ms to wait for the window of a copy that is starting
+
+    BOOL IsPublished() const;
+    // TRUE while another process has the instance mutex open.
+    BOOL IsMutexHeldElsewhere();
 };
 
 #endif // VELMORA_INSTANCECHECKER_H

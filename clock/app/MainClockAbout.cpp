@@ -97,10 +97,8 @@ void CMainClockDlg::OnUpdateCheckVersion(CCmdUI* pCmdUI)
 
 void CMainClockDlg::OnCmdAbout()
 {
-    if (m_openDialogs.Activate(COpenDialogs::kindAbout))
-        return;
+    // The About box edits nothing: each request opens one, even over another.
     CAboutDlg dlg(this);
-    COpenDialogs::CScope open(m_openDialogs, COpenDialogs::kindAbout, &dlg);
     CAgentIntroducer introducer(this, m_settings);
     dlg.m_pIntroducer = &introducer;
     SuspendAutoHide(TRUE);

@@ -104,10 +104,14 @@ public:
     // Settings and data files.
     void LoadSettings();
     void SaveSettings();
+    // The loaders open the file that exists and hand it to the reader, which closes it. Damage
+    // raises the framework's archive or file exception; the records read before it are kept.
     void LoadData();
+    void ReadData(CFile& file);
     // FALSE when writing failed (reported); TRUE also when the file is kept as it is.
     BOOL SaveData();
     void LoadServers();
+    void ReadServers(CFile& file);
     CObject* NewServer();
 
     // Clocks.

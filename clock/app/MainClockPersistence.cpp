@@ -52,11 +52,26 @@ void CMainClockDlg::SaveSettings()
 void CMainClockDlg::LoadData()
 {
     m_dataFile.SetFolder(m_strDataFolder);
+    CString strPath = m_dataFile.GetReadPath();
+    if (strPath.IsEmpty())
+    {
+        AddClock();
+        Invalidate(TRUE);
+        return;
+    }
+    CFile file;
+    OpenDataFileToRead(file, strPath);
+    ReadData(file);
+}
+
+void CMainClockDlg::ReadData(CFile& file)
+{
+    CString strPath = file.GetFilePath();
     CObArray loaded;
     CClockDataFile::ReadResult result;
     try
     {
-        result = m_dataFile.Load(m_clocks, m_alarmEngine.m_nNextAlarmId, loaded);
+        result = CClockDataFile::Read(file, m_clocks, m_alarmEngine.m_nNextAlarmId, &loaded);
     }
     catch (CException*)
     {
@@ -66,20 +81,14 @@ void CMainClockDlg::LoadData()
         m_alarmEngine.AdoptLoaded(loaded, GetLocalNow());
         throw;
     }
-    switch (result)
+    if (result == CClockDataFile::readWrongVersion)
     {
-    case CClockDataFile::readMissing:
-        AddClock();
-        Invalidate(TRUE);
-        break;
-    case CClockDataFile::readWrongVersion:
-        // Another version's file is kept for that version: what is added here stays in memory.
+        // Another version's file is kept for that version: what is added here stays in memory, and
+        // the user is told so rather than finding the changes gone at the next start.
         m_bKeepDataFile = TRUE;
-        AfxMessageBox(_T("Alarm Datafile incorrect version"), MB_OK | MB_ICONEXCLAMATION);
-        break;
-    case CClockDataFile::readAlarmsKept:
-    case CClockDataFile::readWhole:
-        break;
+        AfxMessageBox(CString(_T("Alarm Datafile incorrect version")) + _T("\n\n") +
+                          KeptDataFileNote(strPath),
+                      MB_OK | MB_ICONEXCLAMATION);
     }
     m_alarmEngine.AdoptLoaded(loaded, GetLocalNow());
 }
@@ -142,14 +151,25 @@ CObject* CMainClockDlg::NewServer()
 
 void CMainClockDlg::LoadServers()
 {
-    if (m_serverFile.Load(m_servers))
+    CString strPath = m_serverFile.GetPath();
+    if (::GetFileAttributes(strPath) != INVALID_FILE_ATTRIBUTES)
+    {
+        CFile file;
+        OpenDataFileToRead(file, strPath);
+        ReadServers(file);
         return;
+    }
     CTimeServer* pServer = (CTimeServer*)NewServer();
     if (pServer != NULL)
     {
         pServer->m_strServer = _T("pool.ntp.org");
         pServer->m_strDescription = _T("Worldwide public server pool");
     }
+}
+
+void CMainClockDlg::ReadServers(CFile& file)
+{
+    CServerDataFile::Read(file, m_servers);
 }
 
 void CMainClockDlg::SaveServers()

@@ -1,6 +1,7 @@
-// COpenDialogs: the dialog each of the clock window's commands has open, so that the command, asked
-// again (from the tray menu, while the window itself is disabled), brings that dialog to the front
-// instead of opening a second one over it.
+// COpenDialogs: the dialog that each of the clock window's editing commands (options, calendar,
+// alarm list) has open, so that the command, asked again (from the tray menu, while the window
+// itself is disabled), brings that dialog to the front instead of opening a second one over it,
+// whose edits would overwrite the first one's.
 #ifndef VELMORA_OPENDIALOGS_H
 #define VELMORA_OPENDIALOGS_H
 
@@ -14,7 +15,6 @@ public:
         kindOptions,
         kindCalendar,
         kindAlarmList,
-        kindAbout,
         kindCount
     };
 

@@ -173,8 +173,8 @@ void CSettings::Load(const RECT& rcClockWnd)
     m_nSyncInterval = ReadIntInRange(_T("SyncInterval"), 60, 1, 999);
     m_strSNTPTimeServer = ReadString(_T("SNTPTimeServer"), m_strSNTPTimeServer);
     m_strSNTPLoc = ReadString(_T("SNTPLoc"), m_strSNTPLoc);
-    m_nConnectType = ReadIntInRange(_T("ConnectType"), 1, 0, 1);
-    m_nConnectErrorMode = ReadIntInRange(_T("ConnectErrorMode"), 1, 0, 2);
+    m_nConnectType = ReadInt(_T("ConnectType"), m_nConnectType);
+    m_nConnectErrorMode = ReadInt(_T("ConnectErrorMode"), m_nConnectErrorMode);
     m_nSyncTimeOut = ReadIntInRange(_T("SyncTimeOut"), 5, 1, 60);
     m_bNoBigSync = ReadInt(_T("NoBigSync"), m_bNoBigSync);
     m_dtNoBigSync = ReadTimeOfDay(_T("NoBigSyncH"), _T("NoBigSyncM"), _T("NoBigSyncS"), m_dtNoBigSync);
@@ -284,18 +284,6 @@ void CSettings::FitPlacement(WINDOWPLACEMENT& wp, const RECT& rcDesktop)
     {
         rc.bottom = rcDesktop.bottom;
         rc.top = rc.bottom - cy;
-    }
-    // A window larger than the desktop keeps its top-left corner on it: pushed left or up by its
-    // size it would start far off the screen, its first clocks and its place to drag out of reach.
-    if (rc.left < rcDesktop.left)
-    {
-        rc.left = rcDesktop.left;
-        rc.right = rc.left + cx;
-    }
-    if (rc.top < rcDesktop.top)
-    {
-        rc.top = rcDesktop.top;
-        rc.bottom = rc.top + cy;
     }
 }
 

@@ -9,6 +9,26 @@
 
 // ---- CClockEditBackup ------------------------------------------------------------------------------
 
+// What the dialog is opened on, and so what Cancel puts back: the colours, the font, the display
+// flags, the format type, the text layout, the template, the zone and the name.
+static void CopyEditedFields(const CClock& s, CClock& t)
+{
+    t.m_crBackground = s.m_crBackground;
+    t.m_crText = s.m_crText;
+    t.m_lfFont = s.m_lfFont;
+    t.m_b24Hour = s.m_b24Hour;
+    t.m_bShowDate = s.m_bShowDate;
+    t.m_bShowDayOfWeek = s.m_bShowDayOfWeek;
+    t.m_bShowSeconds = s.m_bShowSeconds;
+    t.m_bShowBias = s.m_bShowBias;
+    t.m_bFullZoneName = s.m_bFullZoneName;
+    t.m_nFormatType = s.m_nFormatType;
+    t.m_nTextLayout = s.m_nTextLayout;
+    t.m_strTemplate = s.m_strTemplate;
+    t.m_tzi = s.m_tzi;
+    t.m_strDisplayName = s.m_strDisplayName;
+}
+
 CClockEditBackup::~CClockEditBackup()
 {
     Forget();
@@ -22,14 +42,14 @@ void CClockEditBackup::Keep(CClock* pClock)
         if (m_kept[i].first == pClock)
             return;
     CClock* pCopy = new CClock;
-    CopyDefaults(*pClock, *pCopy, RESET_BOTH);
+    CopyEditedFields(*pClock, *pCopy);
     m_kept.push_back(std::make_pair(pClock, pCopy));
 }
 
 void CClockEditBackup::Restore()
 {
     for (size_t i = 0; i < m_kept.size(); i++)
-        CopyDefaults(*m_kept[i].second, *m_kept[i].first, RESET_BOTH);
+        CopyEditedFields(*m_kept[i].second, *m_kept[i].first);
     Forget();
 }
 

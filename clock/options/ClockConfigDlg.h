@@ -26,12 +26,13 @@ public:
                               BOOL bFrame) = 0;
 };
 
-// Copies of the clocks a configuration changed, taken before their first change.
+// Copies of what a configuration changes in a clock (its colours, font, display flags, format
+// type, text layout, template, zone and name), taken before the first change.
 class CClockEditBackup
 {
 public:
     ~CClockEditBackup();
-    // Keeps the clock's values unless they are kept already.
+    // Keeps those values of the clock unless they are kept already.
     void Keep(CClock* pClock);
     // Puts every kept clock back as it was and forgets them.
     void Restore();

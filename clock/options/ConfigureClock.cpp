@@ -6,6 +6,7 @@
 #include <wchar.h>
 
 #include "Clock.h"
+#include "DataFileArchive.h"
 #include "TimeZoneInfo.h"
 #include "ZoneTime.h"
 #include "velmora/resource.h"
@@ -68,6 +69,14 @@ BOOL CConfigureClock::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     m_bReset = FALSE;
+    // The format page reset the zone before this page was first shown: the clock's zone is the one
+    // to show, and choosing the entry of the old one would put that back into the clock.
+    if (m_pbReloadZone != NULL && *m_pbReloadZone && m_pClock != NULL)
+    {
+        m_tziSelected = m_pClock->m_tzi;
+        m_strSelectedName = m_pClock->m_strDisplayName;
+        *m_pbReloadZone = FALSE;
+    }
 
     LoadTimeZoneFile();
     FillZoneList();
@@ -131,18 +140,25 @@ BOOL CConfigureClock::LoadTimeZoneFile()
 
     // A damaged file is reported and shows no zones at all rather than the part read before the
     // damage, which would look like a whole list.
-    CException* pError = NULL;
-    if (!CTimeZoneInfo::ReadZoneFile(m_strTZFile, m_arZones, &pError))
+    try
     {
-        if (pError != NULL)
-        {
-            pError->ReportError();
-            pError->Delete();
-        }
+        CFile file;
+        OpenDataFileToRead(file, m_strTZFile);
+        ReadZones(file);
+    }
+    catch (CException* e)
+    {
+        e->ReportError();
+        e->Delete();
         FreeZones();
         return FALSE;
     }
     return TRUE;
+}
+
+void CConfigureClock::ReadZones(CFile& file)
+{
+    ReadDataFileObjects(file, kCountLeads, RUNTIME_CLASS(CTimeZoneInfo), m_arZones);
 }
 
 void CConfigureClock::FillZoneList()
@@ -256,20 +272,35 @@ void CConfigureClock::OnTimer(UINT_PTR nIDEvent)
 BOOL CConfigureClock::OnApply()
 {
     BOOL bResult = CPropertyPage::OnApply();
-    if (bResult && m_pbReloadZone != NULL && *m_pbReloadZone && m_pClock != NULL)
-    {
-        m_tziSelected = m_pClock->m_tzi;
-        m_bHaveBeforeClear = FALSE;
-        m_strZoneName = ZoneNameText(m_tziSelected.StandardName);
-        m_strSelectedName = m_pClock->m_strDisplayName;
-        SelectClockZone();
-        if (m_tziSelected.DaylightDate.wMonth == 0)
-            m_bDaylight = FALSE;
-        UpdateDaylightCheck();
-        *m_pbReloadZone = FALSE;
-        UpdateData(FALSE);
-    }
+    if (bResult)
+        ReloadRequestedZone();
     return bResult;
+}
+
+BOOL CConfigureClock::OnSetActive()
+{
+    // A reset of the zone on the format page changed the clock behind this page: shown with its
+    // old zone, the page would write that zone back under the new name at the next click.
+    ReloadRequestedZone();
+    return CPropertyPage::OnSetActive();
+}
+
+void CConfigureClock::ReloadRequestedZone()
+{
+    if (m_pbReloadZone == NULL || !*m_pbReloadZone || m_pClock == NULL || GetSafeHwnd() == NULL)
+        return;
+    m_tziSelected = m_pClock->m_tzi;
+    m_bHaveBeforeClear = FALSE;
+    m_strZoneName = ZoneNameText(m_tziSelected.StandardName);
+    m_strSelectedName = m_pClock->m_strDisplayName;
+    // A new name that is not listed leaves nothing selected, not the entry of the old zone.
+    m_lbZones.SetCurSel(-1);
+    SelectClockZone();
+    if (m_tziSelected.DaylightDate.wMonth == 0)
+        m_bDaylight = FALSE;
+    UpdateDaylightCheck();
+    *m_pbReloadZone = FALSE;
+    UpdateData(FALSE);
 }
 
 void CConfigureClock::OnClockReset()

@@ -48,8 +48,11 @@ public:
     // Operations
 public:
     void OnClockReset();
-    // Reads the zones through the zone file's own reader; a failure is reported and leaves none.
+    // Opens the zone file and reads it; a failure is reported and leaves no zones.
     BOOL LoadTimeZoneFile();
+    // The count and the zone records of the opened file, which it closes; damage raises the
+    // framework's archive or file exception, with the zones read before it in the array.
+    void ReadZones(CFile& file);
     void FillZoneList();
     void UpdateDaylightCheck();
 
@@ -62,6 +65,7 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual BOOL OnInitDialog();
     virtual BOOL OnApply();
+    virtual BOOL OnSetActive();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSelectZone();
     afx_msg void OnDaylightCheck();
@@ -71,6 +75,8 @@ protected:
     void SelectClockZone();
     BOOL SelectListedZone();
     void ClearDaylightRules();
+    // Takes the clock's zone and name again when the format page's reset asked for it.
+    void ReloadRequestedZone();
 
     // The selected zone as it was before its daylight rules were taken out, so that setting the
     // check again can restore them even for a zone that is not in the list.

@@ -1,4 +1,4 @@
-// The clock configuration dialog: Cancel puts back every field of the edited clock and keeps a
+// The clock configuration dialog: Cancel puts back what the dialog edits in the clock and keeps a
 // confirmed reset of the others, OK keeps everything; resets of one clock and of all clocks; the
 // enable rules, the element menu's insertion and the preview's timer; long and hostile templates in
 // the formatter.
@@ -180,6 +180,36 @@ TEST_F(ClockConfig, CancelPutsBackTheEditedClockAndKeepsAConfirmedResetOfTheOthe
     EXPECT_EQ(CString("(GMT+09:00) Tokyo"), Clock(1).m_strDisplayName);
     EXPECT_EQ(540, Clock(1).m_tzi.Bias);
     EXPECT_EQ(before[2], Stored(Clock(2)));
+}
+
+TEST_F(ClockConfig, CancelPutsBackWhatTheDialogEditsNotTheTimerFields)
+{
+    Clock(0).m_strTemplate = "HH";
+    Clock(0).m_crText = RGB(9, 9, 9);
+    Clock(0).m_bShowSeconds = TRUE;
+    Clock(0).m_strTimerName = "clock's own";
+    m_source.m_crText = RGB(7, 7, 7);
+    m_source.m_bShowSeconds = FALSE;
+    m_source.m_strTimerName = "source timer";
+    m_source.m_tsInterval = COleDateTimeSpan(0, 0, 5, 0);
+    CClockConfigDlg dlg;
+    Prepare(dlg, 0);
+    INT_PTR nResult = RunDialog(dlg, [&]() {
+        Click(dlg.m_formatPage, IDC_FMT_RESET_BOTH);
+        Click(dlg.m_formatPage, IDC_FMT_RESET_SELECTED);
+        EXPECT_EQ(CString("source timer"), Clock(0).m_strTimerName);
+        dlg.PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, nResult);
+    EXPECT_EQ(CString("HH"), Clock(0).m_strTemplate);
+    EXPECT_EQ(RGB(9, 9, 9), Clock(0).m_crText);
+    EXPECT_EQ(RGB(200, 0, 0), Clock(0).m_crBackground);
+    EXPECT_TRUE(Clock(0).m_bShowSeconds);
+    EXPECT_EQ(CString("(GMT+00:00) London"), Clock(0).m_strDisplayName);
+    EXPECT_EQ(0, Clock(0).m_tzi.Bias);
+    // The reset's timer fields are no part of what the dialog is opened on.
+    EXPECT_EQ(CString("source timer"), Clock(0).m_strTimerName);
+    EXPECT_EQ(COleDateTimeSpan(0, 0, 5, 0), Clock(0).m_tsInterval);
 }
 
 TEST_F(ClockConfig, OkKeepsTheChangesOfEveryClock)

@@ -351,11 +351,16 @@ TEST(MainClockDlg, AFileThatGivesNoClockLeavesTheWindowWithoutOne)
             CWindowOnFolder w(folder);
             ASSERT_TRUE(w.m_bCreated) << c.pszName;
             ASSERT_EQ(c.messages.size(), g_messages.size()) << c.pszName;
+            // Another version's file is named, with what its being kept means for the changes.
+            const CString strKept =
+                _T("\n\nThe file is left as it is: changes to what it holds will not be saved ")
+                _T("until ") +
+                folder.File(_T("Velmora2Dat")) + _T(" is replaced or moved aside.");
             for (size_t i = 0; i < c.messages.size(); i++)
             {
                 if (!c.messages[i].IsEmpty())
                 {
-                    EXPECT_EQ(c.messages[i], g_messages[i]) << c.pszName;
+                    EXPECT_EQ(c.messages[i] + strKept, g_messages[i]) << c.pszName;
                 }
             }
             EXPECT_EQ(0, w.dlg.GetClockCount()) << c.pszName;

@@ -5,6 +5,7 @@ dialogs, whose library the program binds only then. Enter and Escape with the fo
 are the dialog's OK and Cancel; Enter on a page's button that has the focus presses that button."""
 
 import os
+import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -62,6 +63,53 @@ def zone_page(h, dlg):
     r = tab["rect"]
     h.mouse_click(r["left"] + 150, r["top"] + 10)
     h.wait_for(lambda: h.info(dlg, opt.ids["IDC_TZ_LIST"])["visible"], what="the zone page")
+
+
+BERLIN = files.Zone("(GMT+01:00) Berlin", 60, "W. Europe Standard Time", "W. Europe Daylight Time", 0, 60,
+                   files.systemtime_rule(10, 5, 0, 3, 0), files.systemtime_rule(3, 5, 0, 2, 0))
+NEW_YORK = files.Zone("(GMT-05:00) New York", -300, "Eastern Standard Time", "Eastern Daylight Time", 0, 60,
+                     files.systemtime_rule(11, 1, 0, 2, 0), files.systemtime_rule(3, 2, 0, 2, 0))
+
+
+def zone_reset(h):
+    """"Reset timezone" gives the clock the default clock's zone, and the zone page shows that zone
+    whether it was shown before the reset or not: clearing its daylight check then keeps the new
+    zone on standard time, not the old one under the new name."""
+    ids = opt.ids
+    v.reg_set(h, v.REG_ROOT + r"\Velmora\DefClock", "ClockTzone", "REG_BINARY", NEW_YORK.tzi().hex())
+    v.reg_set(h, v.REG_ROOT + r"\Velmora\DefClock", "DisplayName", "REG_SZ", NEW_YORK.name)
+    for shown_first in (True, False):
+        folder, prog, wnd, _ = start(h, "zone-reset-%d" % shown_first, clocks=(files.clock_record(BERLIN),))
+        (folder / "VelmoraTZ").write_bytes(files.tz_file([BERLIN, NEW_YORK]))
+        dlg = open_configuration(h, prog, wnd)
+        if shown_first:
+            zone_page(h, dlg)
+            h.wait_for(lambda: h.text(dlg, ids["IDC_TZ_NAME"]) == BERLIN.std_name, what="the clock's zone")
+            format_page(h, dlg)
+        h.click_in(dlg, ids["IDC_FMT_RESET_ZONE"], dx=6)
+        h.wait_for(lambda: h.check_state(dlg, ids["IDC_FMT_RESET_ZONE"]) == 1, what="Reset timezone chosen")
+        h.click_in(dlg, ids["IDC_FMT_RESET_SELECTED"])
+        zone_page(h, dlg)
+        shown = h.wait_for(lambda: h.text(dlg, ids["IDC_TZ_NAME"]), what="the zone name")
+        expect(shown == NEW_YORK.std_name, "shown first %s: the page shows the new zone: %r" % (shown_first, shown))
+        expect(h.check_state(dlg, ids["IDC_TZ_DAYLIGHT"]) == 1, "the new zone's daylight rules are on")
+        h.click_in(dlg, ids["IDC_TZ_DAYLIGHT"], dx=6)
+        h.wait_for(lambda: h.check_state(dlg, ids["IDC_TZ_DAYLIGHT"]) == 0, what="the daylight check cleared")
+        h.click_in(dlg, 1)
+        h.wait_gone(dlg, timeout=15)
+        exit_program(h, prog, wnd)
+        clock = files.read_data_file((folder / "Velmora2Dat").read_bytes())[0]
+        bias, dst_month = struct.unpack_from("<i", clock["tzi"], 0)[0], struct.unpack_from("<H", clock["tzi"], 154)[0]
+        expect((clock["name"], bias, dst_month) == (NEW_YORK.name, -300, 0),
+               "shown first %s: the new zone on standard time is saved: %r" % (shown_first, (clock["name"], bias,
+                                                                                              dst_month)))
+    h.run("reg", "delete", v.REG_ROOT + r"\Velmora\DefClock", "/f", timeout=60)
+
+
+def format_page(h, dlg):
+    tab = [c for c in h.children(dlg) if c["class"] == "SysTabControl32"][0]
+    h.mouse_click(tab["rect"]["left"] + 20, tab["rect"]["top"] + 10)
+    h.wait_for(lambda: h.info(dlg, opt.ids["IDC_FMT_TEMPLATE"])["visible"], what="the format page")
 
 
 def keys(h):
@@ -122,4 +170,5 @@ with opt.Harness() as h:
     v.clear_registry(h)
     configure(h)
     keys(h)
+    zone_reset(h)
 print("ok")

@@ -1,7 +1,7 @@
 """The clock's dialogs as a new user meets them: a diary note is kept by OK, and closing with Escape
 or the close box cancels it; a menu command whose dialog is open brings that dialog forward instead
-of opening a second; Alarms, New, then Cancel or Escape keeps the new alarm as made; right after a
-sheet closes, the window below takes a click; the options sheet opens at the screen's corner, and
+of opening a second, but "About Velmora" opens a box at each request; Alarms, New, then Cancel or
+Escape keeps the new alarm as made; right after a sheet closes, the window below takes a click; the options sheet opens at the screen's corner, and
 the dialogs of the clock centre on it as the framework centres a dialog on its owner; a second start
 leaves a clock the user hid hidden; and a file that cannot be written is reported once (its error,
 then the program's message), not at every save.
@@ -189,6 +189,23 @@ def alarms_and_sheets(h):
     exit_program(h, prog, wnd)
 
 
+def about_at_each_request(h):
+    """"About Velmora" opens the About box at each request, also while one is open (the tray menu
+    reaches the clock while its own box disables it)."""
+    folder, prog, wnd = start(h, "about")
+    h.command(wnd, ids["ID_ABOUT_VELMORA"])
+    first = titled(h, prog, "About Velmora")
+    h.command(wnd, ids["ID_ABOUT_VELMORA"])
+    boxes = h.wait_for(lambda: len(titled_all(prog, "About Velmora")) == 2 and titled_all(prog, "About Velmora"),
+                       timeout=30, what="a second About box")
+    expect(first in [b["hwnd"] for b in boxes], "the first box stays open: %r" % boxes)
+    # The second box runs inside the first one's modal loop: it closes first.
+    for box in [b["hwnd"] for b in boxes if b["hwnd"] != first] + [first]:
+        h.close(box)
+        h.wait_gone(box, timeout=15)
+    exit_program(h, prog, wnd)
+
+
 def second_start_keeps_clock_hidden(h):
     """Hidden from the menu: a second start brings the running copy forward, but its clock stays
     hidden until the user shows it."""
@@ -252,6 +269,7 @@ with Harness() as h:
     v.clear_registry(h)
     calendar_keeps_notes(h)
     alarms_and_sheets(h)
+    about_at_each_request(h)
     second_start_keeps_clock_hidden(h)
     unwritable_files(h)
     v.clear_registry(h)

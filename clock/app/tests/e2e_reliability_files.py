@@ -228,8 +228,8 @@ def damaged_server_file(h):
 
 def other_version_data_file(h):
     """A data file whose version word is not 1 (another version, 0, random bytes) is reported as of
-    an incorrect version, gives no clock, and is kept for that version: what is added now is not
-    saved."""
+    an incorrect version, gives no clock, and is kept for that version: the report says that what is
+    added now is not saved, and it is not."""
     cases = (("version", b"\x02\x00\x00\x00" + files.data_file([CLOCK], 100, [])[4:]),
              ("zero", b"\x00\x00\x00\x00" + files.data_file([CLOCK], 100, [])[4:]),
              ("random", bytes.fromhex("9c3fa17e12e05b77c4d0")))
@@ -237,7 +237,9 @@ def other_version_data_file(h):
         folder, prog = start(h, "data-" + name, data=data)
         box = h.wait_for(lambda: v.message_boxes(h, prog), timeout=60, what="the report")[0]["hwnd"]
         texts = [c["text"] for c in h.children(box) if c["text"] not in ("", "OK")]
-        expect(texts == ["Alarm Datafile incorrect version"], "%s: the report: %r" % (name, texts))
+        expect(len(texts) == 1 and texts[0].startswith("Alarm Datafile incorrect version\n\n")
+               and "will not be saved until" in texts[0] and "Velmora2Dat is replaced or moved aside" in texts[0],
+               "%s: the report: %r" % (name, texts))
         h.close(box)
         wnd = clock_window(h, prog)
         size = v.size_of(v.stable_rect(h, wnd))

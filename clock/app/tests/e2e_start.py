@@ -1,5 +1,6 @@
-"""The desktop clock starts: defaults on an empty registry, a single running copy, clocks whose zones
-come from a time-zone file, and the window sized to its clocks in both layouts."""
+"""The desktop clock starts: defaults on an empty registry, a single running copy (also of two copies
+started together), clocks whose zones come from a time-zone file, and the window sized to its
+clocks in both layouts."""
 
 import os
 import sys
@@ -46,6 +47,22 @@ def first_start(h):
     data = (folder / "Velmora2Dat").read_bytes()
     clocks = files.read_data_file_zones(data)
     expect(len(clocks) == 1 and clocks[0][0] == "(Local Time)", "one default clock saved: %r" % clocks)
+
+
+def copies_started_together(h):
+    """Two copies started at the same moment, each before the other shows its clock: one of them
+    brings the other's clock forward and ends, and one clock runs."""
+    folder = v.program_folder(h, "start-together")
+    copies = [h.start(folder / "Velmora.exe", cwd=folder) for _ in range(2)]
+    h.wait_for(lambda: not all(p.running() for p in copies), timeout=90, what="one of the two copies to end")
+    ended = [p for p in copies if not p.running()]
+    left = [p for p in copies if p.running()]
+    expect(len(ended) == 1 and len(left) == 1, "one copy ended, one runs")
+    print("the copy that ended exited with", ended[0].wait_exit(timeout=5))
+    wnd = h.wait_for(lambda: v.clock_windows(h, left[0]), timeout=60, what="the clock window")[0]["hwnd"]
+    expect(len(v.clock_windows(h, left[0])) == 1, "exactly one clock window")
+    h.command(wnd, ids["ID_EXIT"])
+    left[0].wait_exit(timeout=60)
 
 
 def zone_clocks(h):
@@ -105,6 +122,7 @@ def damaged_data(h):
 with Harness() as h:
     ids = h.ids("velmora")
     first_start(h)
+    copies_started_together(h)
     zone_clocks(h)
     damaged_data(h)
 print("ok")

@@ -241,9 +241,11 @@ TEST(Settings, OutOfRangeValuesAreRepaired)
         {_T("SyncInterval"), 35791395, &CSettings::m_nSyncInterval, 60}, // x 60 passes 2^31
         {_T("SyncInterval"), 1, &CSettings::m_nSyncInterval, 1},
         {_T("SyncInterval"), 999, &CSettings::m_nSyncInterval, 999},
-        {_T("ConnectType"), 2, &CSettings::m_nConnectType, 1},
+        // Read as stored: a value outside the set acts as neither modem nor a mode of its own.
+        {_T("ConnectType"), 2, &CSettings::m_nConnectType, 2},
         {_T("ConnectType"), 0, &CSettings::m_nConnectType, 0},
-        {_T("ConnectErrorMode"), 3, &CSettings::m_nConnectErrorMode, 1},
+        {_T("ConnectErrorMode"), 3, &CSettings::m_nConnectErrorMode, 3},
+        {_T("ConnectErrorMode"), -1, &CSettings::m_nConnectErrorMode, -1},
         {_T("ConnectErrorMode"), 2, &CSettings::m_nConnectErrorMode, 2},
         {_T("ClockLayout2"), 5, &CSettings::m_nClockLayout2, 1},
         {_T("ClockLayout2"), 0, &CSettings::m_nClockLayout2, 0},
@@ -367,10 +369,11 @@ TEST(Settings, PlacementIsMovedInsideTheDesktop)
         {{10, 580, 110, 630}, {10, 550, 110, 600}},
         {{-50, -50, 50, 50}, {0, 0, 100, 100}},
         {{790, 590, 890, 690}, {700, 500, 800, 600}},
-        // Larger than the desktop: the top-left corner stays on it, never pushed off the screen.
-        {{-10, 0, 900, 50}, {0, 0, 910, 50}},
-        {{500, 300, 18505, 340}, {0, 300, 18005, 340}},
-        {{10, 10, 60, 2010}, {10, 0, 60, 2000}},
+        // Larger than the desktop: left and top are tested first, right and bottom last, so the
+        // right or bottom edge ends on the desktop's.
+        {{-10, 0, 900, 50}, {-110, 0, 800, 50}},
+        {{500, 300, 18505, 340}, {-17205, 300, 800, 340}},
+        {{10, 10, 60, 2010}, {10, -1400, 60, 600}},
     };
     for (auto& t : cases)
     {
