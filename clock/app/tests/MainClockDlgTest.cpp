@@ -566,3 +566,53 @@ TEST(MainClockDlg, AZoneFarBeyondTheCalendarIsDrawnAndCounted)
     w.dlg.GetWindowRect(&rc);
     EXPECT_GT(rc.Height(), 10) << "both are drawn and the window sized to them";
 }
+
+namespace
+{
+// Sets the user's long-date picture for a test and puts the one it found back.
+class CLongDatePicture
+{
+public:
+    CLongDatePicture()
+    {
+        ::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, m_szSaved, sizeof(m_szSaved));
+    }
+    ~CLongDatePicture() { ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, m_szSaved); }
+    BOOL Set(LPCSTR pszPicture)
+    {
+        return ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, pszPicture);
+    }
+
+private:
+    char m_szSaved[80] = "";
+};
+} // namespace
+
+TEST(MainClockDlg, TheTickTakesAChangedDateOrderAtOnce)
+{
+    // The user changes the regional date order while the clock runs: its date shows in the new
+    // order within a tick or two.
+    ResetAppTestProfile();
+    CTestFolder folder;
+    CWindowOnFolder w(folder);
+    ASSERT_TRUE(w.m_bCreated);
+    CClock* pClock = new CClock;
+    pClock->m_bShowDate = TRUE;
+    ReplaceClocks(w.dlg, {pClock});
+    w.dlg.ShowWindow(SW_SHOWNA);
+    CLongDatePicture picture;
+    struct Case
+    {
+        LPCSTR pszPicture;
+        int nOrder;
+    } cases[] = {{"yyyy MMMM dd", 2}, {"dd MMMM yyyy", 1}, {"MMMM dd, yyyy", 0}};
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(picture.Set(c.pszPicture)) << c.pszPicture;
+        const CString strExpected = pClock->BuildTimeFormat(c.nOrder);
+        DWORD dwStart = ::GetTickCount();
+        while (pClock->m_strTimeFormat != strExpected && ::GetTickCount() - dwStart < 10000)
+            PumpFor(50);
+        EXPECT_STREQ(strExpected, pClock->m_strTimeFormat) << c.pszPicture;
+    }
+}
