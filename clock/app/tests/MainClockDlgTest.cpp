@@ -569,7 +569,8 @@ TEST(MainClockDlg, AZoneFarBeyondTheCalendarIsDrawnAndCounted)
 
 namespace
 {
-// Sets the user's long-date picture for a test and puts the one it found back.
+// Sets the user's long-date picture for a test and puts the one it found back. The setting is the
+// prefix's, which other tests read: it is changed only for the moment a tick takes.
 class CLongDatePicture
 {
 public:
@@ -577,21 +578,29 @@ public:
     {
         ::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, m_szSaved, sizeof(m_szSaved));
     }
-    ~CLongDatePicture() { ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, m_szSaved); }
+    ~CLongDatePicture() { Restore(); }
     BOOL Set(LPCSTR pszPicture)
     {
+        m_bChanged = TRUE;
         return ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, pszPicture);
+    }
+    void Restore()
+    {
+        if (m_bChanged)
+            ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, m_szSaved);
+        m_bChanged = FALSE;
     }
 
 private:
     char m_szSaved[80] = "";
+    BOOL m_bChanged = FALSE;
 };
 } // namespace
 
 TEST(MainClockDlg, TheTickTakesAChangedDateOrderAtOnce)
 {
-    // The user changes the regional date order while the clock runs: its date shows in the new
-    // order within a tick or two.
+    // The user changes the regional date order while the clock runs: the next tick draws its date
+    // in the new order, and in the old one again once it is put back.
     ResetAppTestProfile();
     CTestFolder folder;
     CWindowOnFolder w(folder);
@@ -600,19 +609,15 @@ TEST(MainClockDlg, TheTickTakesAChangedDateOrderAtOnce)
     pClock->m_bShowDate = TRUE;
     ReplaceClocks(w.dlg, {pClock});
     w.dlg.ShowWindow(SW_SHOWNA);
-    CLongDatePicture picture;
-    struct Case
+    const int nOrder = CMainClockDlg::GetDateOrder();
+    CString strChanged;
     {
-        LPCSTR pszPicture;
-        int nOrder;
-    } cases[] = {{"yyyy MMMM dd", 2}, {"dd MMMM yyyy", 1}, {"MMMM dd, yyyy", 0}};
-    for (const Case& c : cases)
-    {
-        ASSERT_TRUE(picture.Set(c.pszPicture)) << c.pszPicture;
-        const CString strExpected = pClock->BuildTimeFormat(c.nOrder);
-        DWORD dwStart = ::GetTickCount();
-        while (pClock->m_strTimeFormat != strExpected && ::GetTickCount() - dwStart < 10000)
-            PumpFor(50);
-        EXPECT_STREQ(strExpected, pClock->m_strTimeFormat) << c.pszPicture;
+        CLongDatePicture picture;
+        ASSERT_TRUE(picture.Set(nOrder == 2 ? "dd MMMM yyyy" : "yyyy MMMM dd"));
+        w.dlg.SendMessage(WM_TIMER, CMainClockDlg::TIMER_TICK);
+        strChanged = pClock->m_strTimeFormat;
     }
+    w.dlg.SendMessage(WM_TIMER, CMainClockDlg::TIMER_TICK);
+    EXPECT_STREQ(pClock->BuildTimeFormat(nOrder == 2 ? 1 : 2), strChanged);
+    EXPECT_STREQ(pClock->BuildTimeFormat(nOrder), pClock->m_strTimeFormat);
 }
