@@ -56,12 +56,14 @@ def plain_windows(h, bare):
     wins = h.wait_for(lambda: (lambda w: w if len(w) == 2 else None)(
         {w["text"]: w for w in demo.windows(visible_only=True) if w["text"] in titles}),
         timeout=60, what="both plain windows")
+    so = h.wait_for(lambda: (lambda o: o if len(o) == 2 else None)(screen_order(h, titles)), timeout=15,
+                    what="both plain windows on the display")
     top, normal = wins["Topmost window"]["rect"], wins["Normal window"]["rect"]
     x = (max(top["left"], normal["left"]) + min(top["right"], normal["right"])) // 2
     y = (max(top["top"], normal["top"]) + min(top["bottom"], normal["bottom"])) // 2
     shot = h.settled_screenshot("stacking-plain-windows", {"left": x, "top": y, "right": x + 1, "bottom": y + 1})
     pixel = tuple(h.region_pixels(shot, {"left": x, "top": y, "right": x + 1, "bottom": y + 1}))
-    zo, so = z_order(demo, titles), screen_order(h, titles)
+    zo = z_order(demo, titles)
     print("plain windows: z-order", zo, "screen", so, "pixel", pixel)
     expect(zo == list(titles), "the system keeps the topmost window above the later one: %r" % zo)
     if bare:
