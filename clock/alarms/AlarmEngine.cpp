@@ -69,6 +69,7 @@ void CAlarmEngine::Discard(CAlarms* pAlarm)
 {
     if (pAlarm == NULL)
         return;
+    TakeRingNext(pAlarm);
     if (IsFiring(pAlarm))
     {
         if (!IsDiscarded(pAlarm))
@@ -249,23 +250,49 @@ void CAlarmEngine::OrderDue()
     m_bDueStale = FALSE;
 }
 
+void CAlarmEngine::RingAtNextCheck(CAlarms* pAlarm)
+{
+    if (pAlarm == NULL)
+        return;
+    pAlarm->m_nState = ALARMSTATE_ARMED;
+    if (std::find(m_ringNext.begin(), m_ringNext.end(), pAlarm) == m_ringNext.end())
+        m_ringNext.push_back(pAlarm);
+    MarkAlarmsChanged();
+}
+
+BOOL CAlarmEngine::TakeRingNext(CAlarms* pAlarm)
+{
+    auto it = std::find(m_ringNext.begin(), m_ringNext.end(), pAlarm);
+    if (it == m_ringNext.end())
+        return FALSE;
+    m_ringNext.erase(it);
+    return TRUE;
+}
+
+BOOL CAlarmEngine::MustWait() const
+{
+    return m_nOpenNotifications >= MAX_OPEN_NOTIFICATIONS || !m_waiting.empty() || m_pActions == NULL ||
+           !m_pActions->MayOpenNotification();
+}
+
 void CAlarmEngine::CheckSlot(INT_PTR nSlot, LONGLONG nNow, const COleDateTime& dtNow)
 {
     CAlarms* pAlarm = (CAlarms*)m_alarms.GetAt(nSlot);
+    // Taken whatever happens: an alarm edited or switched off since it was asked for rings no more.
+    BOOL bRingNow = TakeRingNext(pAlarm);
     if (pAlarm->m_bEnabled != 1 || pAlarm->m_nState != ALARMSTATE_ARMED)
         return;
     if (pAlarm->m_dtActivation.GetStatus() != COleDateTime::valid)
         return;
     LONGLONG nDue = ToSeconds(pAlarm->m_dtActivation);
-    if (!m_options.bRunOverdue)
+    BOOL bLate = FALSE;
+    if (!bRingNow)
     {
-        if (nDue == nNow)
-            FireOne(pAlarm, dtNow, FALSE, FALSE, TRUE);
-        return;
+        if (!m_options.bRunOverdue ? nDue != nNow : nDue > nNow)
+            return;
+        bLate = m_options.bRunOverdue && IsBeyondLimit(nDue, nNow);
     }
-    if (nDue > nNow)
-        return;
-    FireOne(pAlarm, dtNow, FALSE, IsBeyondLimit(nDue, nNow), TRUE);
+    FireOne(pAlarm, dtNow, FALSE, bLate, MustWait() ? fireToWait : fireInWalk);
 }
 
 BOOL CAlarmEngine::IsBeyondLimit(LONGLONG nDue, LONGLONG nNow) const
@@ -294,7 +321,17 @@ void CAlarmEngine::CheckAlarms(const COleDateTime& dtNow)
             itFirst = std::lower_bound(m_due.begin(), m_due.end(), std::make_pair(nNow, (INT_PTR)0));
         for (auto it = itFirst; it != m_due.end() && it->first <= nNow; ++it)
             slots.push_back(it->second);
+        for (CAlarms* pAlarm : m_ringNext)
+        {
+            for (INT_PTR i = 0; i < m_alarms.GetSize(); i++)
+                if (m_alarms.GetAt(i) == pAlarm)
+                {
+                    slots.push_back(i);
+                    break;
+                }
+        }
         std::sort(slots.begin(), slots.end());
+        slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
         bOrdered = TRUE;
     }
     catch (CMemoryException* e)
@@ -310,9 +347,9 @@ void CAlarmEngine::CheckAlarms(const COleDateTime& dtNow)
         slots.clear();
     }
 
-    // The walk opens no notification, but an action may run a message loop (a sound's error box)
-    // in which later ticks and the user's commands add or remove alarms: after such a change the
-    // walk looks at the array as it is, from the slot after the one that fired.
+    // A notification, or an action's own box (a sound's error), runs a message loop in which
+    // later ticks and the user's commands add or remove alarms: after such a change the walk
+    // looks at the array as it is, from the slot after the one that fired.
     INT_PTR nFrom = bOrdered ? -1 : 0;
     for (INT_PTR nSlot : slots)
     {
@@ -329,8 +366,6 @@ void CAlarmEngine::CheckAlarms(const COleDateTime& dtNow)
         for (INT_PTR i = nFrom; i < nCount && i < m_alarms.GetSize(); i++)
             CheckSlot(i, nNow, dtNow);
     }
-    // Saved before any notification opens: a firing alarm is on the disk as firing, so that a
-    // program ended under its notification does not run its actions again at the next start.
     SweepAlarms();
     if (OpenWaiting())
         SweepAlarms();
@@ -361,10 +396,10 @@ BOOL CAlarmEngine::OpenWaiting()
 void CAlarmEngine::FireAlarm(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate)
 {
     NoteChange();
-    FireOne(pAlarm, dtNow, bRunNow, bLate, FALSE);
+    FireOne(pAlarm, dtNow, bRunNow, bLate, fireCalled);
 }
 
-void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BOOL bLate, BOOL bQueue)
+void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BOOL bLate, FireFrom from)
 {
     // A due alarm fires once at a time; a test run (Run Now) may run inside its own firing.
     if (pAlarm == NULL || (IsFiring(pAlarm) && !bRunNow))
@@ -397,7 +432,7 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BO
             pActions->SpeakAlarm(pAlarm->m_strMessage, dtNow);
         if (pAlarm->m_bDisplayMessage)
         {
-            if (bQueue)
+            if (from == fireToWait)
             {
                 CWaitingNotice notice = {pAlarm, dtNow, nSavedState, dtStarted};
                 m_waiting.push_back(notice);
@@ -409,6 +444,13 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BO
                 else
                     pAlarm->m_nState = nSavedState;
                 return;
+            }
+            if (from == fireInWalk && bActed)
+            {
+                // On the disk as firing before its notification opens: a program ended under it
+                // does not run its actions again at the next start.
+                SetDirty();
+                SaveIfDirty();
             }
             bRemindedLater = Notify(pAlarm, bRunNow);
         }
@@ -449,6 +491,14 @@ void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunN
     }
     if (bRemindedLater)
     {
+        // The notification may have stood open longer than the span chosen: a time that has
+        // passed when it closes rings at the next check, also where its second has gone by
+        // without overdue alarms, or lies beyond their limit.
+        const COleDateTime dtClosed = GetLocalNow();
+        if (dtClosed.GetStatus() == COleDateTime::valid &&
+            pAlarm->m_dtActivation.GetStatus() == COleDateTime::valid &&
+            ToSeconds(pAlarm->m_dtActivation) <= ToSeconds(dtClosed))
+            RingAtNextCheck(pAlarm);
         SetDirty();
         return;
     }
@@ -456,14 +506,17 @@ void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunN
         pAlarm->m_nState = nSavedState;
     else
     {
-        // Its notification, or a box one of its actions showed, may have stood open past several
-        // of its times: the next one is the first after the moment they closed, not after the
-        // second it fired, which has passed.
         COleDateTime dtFrom = dtNow;
-        const COleDateTime dtDone = GetLocalNow();
-        if (dtStarted.GetStatus() == COleDateTime::valid && dtDone.GetStatus() == COleDateTime::valid &&
-            dtDone > dtStarted)
-            dtFrom += dtDone - dtStarted;
+        if (!m_options.bRunOverdue)
+        {
+            // Its notification, or a box one of its actions showed, may have stood open past
+            // several of its times, whose seconds have gone by: without overdue alarms the next
+            // one is the first after the moment they closed, or it would never ring again.
+            const COleDateTime dtDone = GetLocalNow();
+            if (dtStarted.GetStatus() == COleDateTime::valid && dtDone.GetStatus() == COleDateTime::valid &&
+                dtDone > dtStarted)
+                dtFrom += dtDone - dtStarted;
+        }
         Reschedule(pAlarm, dtFrom.GetStatus() == COleDateTime::valid ? dtFrom : dtNow);
     }
     SetDirty();
@@ -516,6 +569,11 @@ void CAlarmEngine::SweepAlarms()
         i++;
     }
 
+    SaveIfDirty();
+}
+
+void CAlarmEngine::SaveIfDirty()
+{
     // A failed save is reported once; it is tried again at the next change or at the close, not at
     // every tick. A save whose error box is open (ticks go on under it) is not started again.
     if (m_bAlarmsDirty && !m_bSaveFailed && !m_bSaving && m_pActions != NULL)

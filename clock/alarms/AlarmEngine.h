@@ -91,13 +91,17 @@ public:
                            const CString& strMessage, BOOL bPlaySound, const CString& strSoundFile,
                            BOOL bSpeak);
 
-    // Fires the due alarms, also while notifications are open (it runs in their message loops):
-    // lateness is judged by dtNow, the actions without a dialog run at once, and the
-    // notifications open in turn, at most MAX_OPEN_NOTIFICATIONS at a time.
+    // Fires the due alarms in the array's order, each alarm's actions and then its notification,
+    // also while notifications are open (it runs in their message loops); lateness is judged by
+    // dtNow. Beyond MAX_OPEN_NOTIFICATIONS open ones, a notification waits for its turn.
     void CheckAlarms(const COleDateTime& dtNow);
     // Runs the alarm's actions, its notification among them, before it returns.
     void FireAlarm(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate);
     void SweepAlarms();
+
+    // Arms an alarm whose time has already passed so that the next check rings it, whatever the
+    // overdue settings say: the user asked for it after its time had come.
+    void RingAtNextCheck(CAlarms* pAlarm);
 
     void MarkAlarmsChanged();
     void ClearAlarmsChanged();
@@ -136,6 +140,7 @@ protected:
     std::vector<CAlarms*> m_firing;        // alarms firing, those whose notification waits too
     std::vector<CAlarms*> m_discarded;     // taken out of the array while firing: freed when it ends
     std::vector<CWaitingNotice> m_waiting; // in the order their alarms fired
+    std::vector<CAlarms*> m_ringNext;      // armed alarms the next check rings, due or not
     int m_nOpenNotifications;
     BOOL m_bAlarmsDirty; // an alarm changed: the next sweep writes the file
     BOOL m_bSaving;
@@ -150,13 +155,18 @@ protected:
 
     void Discard(CAlarms* pAlarm);
     void Reschedule(CAlarms* pAlarm, const COleDateTime& dtNow);
-    // bQueue: the notification joins the waiting ones instead of opening here. dtNow is taken as
-    // it stands: the caller's clock goes on while the actions run.
-    void FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BOOL bLate, BOOL bQueue);
+    enum FireFrom
+    {
+        fireCalled, // FireAlarm: its notification opens here
+        fireInWalk, // a check's walk: saved as firing before its notification opens here
+        fireToWait  // a check's walk: its notification joins the waiting ones
+    };
+    // dtNow is taken as it stands: the caller's clock goes on while the actions run.
+    void FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BOOL bLate, FireFrom from);
     // Shows the notification; TRUE when Remind Later gave the alarm a new activation.
     BOOL Notify(CAlarms* pAlarm, BOOL bRunNow);
-    // dtStarted: the clock when it began to fire; a repeating alarm steps past dtNow and the time
-    // its actions and notification have taken since.
+    // dtStarted: the clock when it began to fire. A repeating alarm steps past dtNow; without
+    // overdue alarms also past the time its actions and notification have taken since.
     void Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, LONG nSavedState,
                 const COleDateTime& dtStarted, BOOL bRemindedLater);
     // Opens the waiting notifications in turn while fewer than the most are open; TRUE when any
@@ -164,6 +174,11 @@ protected:
     BOOL OpenWaiting();
     BOOL IsDiscarded(const CAlarms* pAlarm) const;
     void CheckSlot(INT_PTR nSlot, LONGLONG nNow, const COleDateTime& dtNow);
+    // A notification opens now, inside the walk, unless the most are open, others wait before it
+    // or the host is closing.
+    BOOL MustWait() const;
+    BOOL TakeRingNext(CAlarms* pAlarm);
+    void SaveIfDirty();
     // Fired at nNow, an alarm due at nDue is late: it runs no action.
     BOOL IsBeyondLimit(LONGLONG nDue, LONGLONG nNow) const;
     void OrderDue();

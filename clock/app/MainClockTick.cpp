@@ -60,6 +60,8 @@ void CMainClockDlg::AlignTimers()
 void CMainClockDlg::ClockTick()
 {
     m_autoHide.Tick();
+    // Read at each tick, so that a change of the regional settings shows at once.
+    m_nDateOrder = GetDateOrder();
 
     // Timers move before anything is drawn; drawing only shows them. Also while hidden: hiding the
     // clock does not stop its countdowns. A hidden window is not drawn: nothing of it would be seen,

@@ -56,8 +56,7 @@ BOOL CMainClockDlg::FormatTimer(CClock* pTimer)
     pTimer->m_crBackground = dlg.m_crBackground;
     pTimer->m_crText = dlg.m_crText;
     pTimer->m_lfFont = dlg.m_lfFont;
-    // Saved with the clocks, or the new look is lost at the next start; the next tick shows it.
-    MarkClocksChanged();
+    // The next tick shows it; the clocks are written with it when the window closes.
     return TRUE;
 }
 

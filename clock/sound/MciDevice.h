@@ -12,7 +12,6 @@ class CMciDevice
     // Construction
 public:
     CMciDevice();
-    virtual ~CMciDevice() {}
 
     // Attributes
 public:
@@ -31,6 +30,8 @@ public:
     virtual DWORD GetStatus(DWORD dwItem);
     virtual DWORD GetMode();
     virtual MCIERROR GetInfo(DWORD dwFlags, LPSTR pszBuffer, DWORD nSize);
+    // After the six operations, which keep their places in the table of virtual functions.
+    virtual ~CMciDevice() {}
 
     MCIERROR Play(DWORD dwFrom, DWORD dwTo, BOOL bNotify);
     MCIERROR PlayFromHere(BOOL bNotify);

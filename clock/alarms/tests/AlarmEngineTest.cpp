@@ -374,8 +374,9 @@ TEST(AlarmEngine, ATimersEndBecomesAnArmedReminder)
 TEST(AlarmEngine, NotificationsOpenOnTopFarBeyondUseAndTheRestWaitTheirTurn)
 {
     // Six hundred alarms due at once, their notifications kept open while the modal loop's ticks
-    // go on: every sound plays in the first tick, notifications open on top of one another up to
-    // the stack's guard (no fewer than 64), and each of them opens once, in the list's order.
+    // go on: each alarm sounds and shows its notification on top of those open, up to the stack's
+    // guard (no fewer than 64); beyond it the sounds play at once and the notifications wait.
+    // Each of them opens once, in the list's order.
     CFixture f;
     const int kAlarms = 600;
     for (int i = 0; i < kAlarms; i++)
@@ -396,10 +397,16 @@ TEST(AlarmEngine, NotificationsOpenOnTopFarBeyondUseAndTheRestWaitTheirTurn)
     };
     f.engine.CheckAlarms(At(9, 0));
     ASSERT_EQ((size_t)(2 * kAlarms), f.rec.log.size());
-    for (int i = 0; i < kAlarms; i++)
+    const int kOpen = CAlarmEngine::MAX_OPEN_NOTIFICATIONS, kWaiting = kAlarms - kOpen;
+    for (int i = 0; i < kOpen; i++)
     {
-        EXPECT_EQ("sound " + std::to_string(i), f.rec.log[i]);
-        EXPECT_EQ("notify " + std::to_string(i), f.rec.log[kAlarms + i]);
+        EXPECT_EQ("sound " + std::to_string(i), f.rec.log[2 * i]);
+        EXPECT_EQ("notify " + std::to_string(i), f.rec.log[2 * i + 1]);
+    }
+    for (int i = kOpen; i < kAlarms; i++)
+    {
+        EXPECT_EQ("sound " + std::to_string(i), f.rec.log[kOpen + i]);
+        EXPECT_EQ("notify " + std::to_string(i), f.rec.log[kOpen + kWaiting + i]);
     }
     EXPECT_GE((int)CAlarmEngine::MAX_OPEN_NOTIFICATIONS, 64);
     EXPECT_EQ((int)CAlarmEngine::MAX_OPEN_NOTIFICATIONS, nDeepest);
@@ -418,7 +425,7 @@ TEST(AlarmEngine, NotificationsOpenOnTopFarBeyondUseAndTheRestWaitTheirTurn)
     };
     g.engine.CheckAlarms(At(9, 0));
     g.engine.CheckAlarms(At(9, 0, 2));
-    EXPECT_EQ("sound Default Beep; notify due", Joined(g.rec.log));
+    EXPECT_EQ("notify due; sound Default Beep", Joined(g.rec.log));
     EXPECT_EQ(ALARMSTATE_IDLE, g.engine.GetAlarm(0)->m_nState);
     for (int i = 1; i < 3; i++)
     {
@@ -480,8 +487,8 @@ TEST(AlarmEngine, AlarmsDueUnderOpenNotificationsRunOnTimeAndOpenOnTop)
 TEST(AlarmEngine, WithoutOverdueAlarmsThoseThatWaitedStillHaveTheirTurn)
 {
     // Two alarms of the same second, each with a notification, and one due while the first is
-    // open: with overdue alarms off each still shows, one after another; one whose second passed
-    // with nothing open stays missed.
+    // open: with overdue alarms off each still shows, the one due meanwhile on top of the first,
+    // the second once the first is closed; one whose second passed with nothing open stays missed.
     CFixture f;
     CAlarmCheckOptions options;
     options.bRunOverdue = FALSE;
@@ -497,7 +504,7 @@ TEST(AlarmEngine, WithoutOverdueAlarmsThoseThatWaitedStillHaveTheirTurn)
     };
     for (nTick = 0; nTick < 20; nTick += 4)
         f.engine.CheckAlarms(At(9, 0, nTick));
-    EXPECT_EQ("notify first; notify second; notify meanwhile", Joined(f.rec.log));
+    EXPECT_EQ("notify first; notify meanwhile; notify second", Joined(f.rec.log));
 }
 
 TEST(AlarmEngine, AnUnknownShutDownKindEndsNoSession)
@@ -597,9 +604,10 @@ struct CSettableClock : ITimeSource
 TEST(AlarmEngine, ARepeatingAlarmHeldOpenPastItsTimesRingsAtTheNextOne)
 {
     // Every minute from 09:00; the first ring is held 140 seconds, by its notification or by a box
-    // its sound showed, while the ticks go on. Once it closes the alarm rings at the first of its
-    // times after that moment, 09:03, with overdue alarms off (only that exact second fires it)
-    // and on (nothing rings twice).
+    // its sound showed, while the ticks go on. With overdue alarms on, its next time is the first
+    // after the second it fired, 09:01, which rings, overdue, as soon as the box is closed; with
+    // them off, only that exact second would fire it, so it rings at the first of its times after
+    // the box closed, 09:03.
     for (BOOL bNotification : {TRUE, FALSE})
         for (BOOL bRunOverdue : {FALSE, TRUE})
         {
@@ -631,11 +639,126 @@ TEST(AlarmEngine, ARepeatingAlarmHeldOpenPastItsTimesRingsAtTheNextOne)
                 f.rec.onSound = hold;
             for (; clock.dt < At(9, 5); clock.dt += COleDateTimeSpan(0, 0, 0, 1))
                 f.engine.CheckAlarms(clock.dt);
-            const char* pszRing = bNotification ? "notify each minute" : "sound bell";
-            EXPECT_EQ(std::string(pszRing) + " @09:00; " + pszRing + " @09:03; " + pszRing + " @09:04",
-                      Joined(f.rec.log))
+            const std::string strRing = bNotification ? "notify each minute" : "sound bell";
+            std::string strRings = strRing + " @09:00; ";
+            if (bRunOverdue)
+                strRings += strRing + " @09:02; ";
+            EXPECT_EQ(strRings + strRing + " @09:03; " + strRing + " @09:04", Joined(f.rec.log))
                 << bNotification << bRunOverdue;
             EXPECT_EQ(CAlarmEngine::ToSeconds(At(9, 5)), CAlarmEngine::ToSeconds(p->m_dtActivation))
                 << bNotification << bRunOverdue;
         }
+}
+
+TEST(AlarmEngine, EachAlarmShowsItsNotificationBeforeTheNextAlarmSounds)
+{
+    // Two alarms of the same second with a sound and a notification: the second's sound does not
+    // cut the first's off before its notification shows. Each is on the disk as firing before its
+    // notification opens.
+    CFixture f;
+    for (const char* pszName : {"first", "second"})
+    {
+        CAlarms* p = f.Armed(pszName, At(9, 0));
+        p->m_bPlaySound = TRUE;
+        p->m_strSoundFile = pszName;
+        p->m_bDisplayMessage = TRUE;
+    }
+    std::vector<int> savesAtNotify;
+    f.rec.onNotify = [&](COleDateTime&) { savesAtNotify.push_back(f.rec.nSaves); };
+    f.engine.CheckAlarms(At(9, 0));
+    EXPECT_EQ("sound first; notify first; sound second; notify second", Joined(f.rec.log));
+    EXPECT_EQ((std::vector<int>{1, 2}), savesAtNotify);
+}
+
+TEST(AlarmEngine, ATimeRemindedLaterThatPassedUnderTheNotificationRingsAtTheNextCheck)
+{
+    // The notification stands open past the span chosen: the new time, the alarm's own activation
+    // plus the span, has passed when it closes. It rings at the next check, whatever the overdue
+    // settings, and a repeating alarm goes on repeating after it.
+    struct Case
+    {
+        const char* pszName;
+        BOOL bRunOverdue;
+        int nOpenMinutes;
+        BOOL bRepeat;
+    } cases[] = {{"overdue off", FALSE, 3, FALSE},
+                 {"overdue off, repeating daily", FALSE, 3, TRUE},
+                 {"overdue on, beyond the limit", TRUE, 150, FALSE}};
+    for (const Case& c : cases)
+    {
+        CFixture f;
+        CAlarmCheckOptions o;
+        o.bRunOverdue = c.bRunOverdue;
+        f.engine.SetOptions(o);
+        CSettableClock clock(At(9, 0));
+        f.rec.pClock = &clock.dt;
+        CAlarms* p = f.Armed("snooze", At(9, 0));
+        p->m_bDisplayMessage = TRUE;
+        p->m_bRepeat = c.bRepeat;
+        p->SetRepeatInterval(1, 0, 0, 0);
+        int nShown = 0;
+        f.rec.onNotify = [&](COleDateTime& dt) {
+            if (nShown++ > 0)
+                return;
+            for (int i = 0; i < c.nOpenMinutes * 60; i += 30)
+            {
+                clock.dt += COleDateTimeSpan(0, 0, 0, 30);
+                f.engine.CheckAlarms(clock.dt);
+            }
+            dt += COleDateTimeSpan(0, 0, 1, 0);
+        };
+        f.engine.CheckAlarms(clock.dt);
+        EXPECT_EQ(ALARMSTATE_ARMED, p->m_nState) << c.pszName;
+        EXPECT_EQ(CAlarmEngine::ToSeconds(At(9, 1)), CAlarmEngine::ToSeconds(p->m_dtActivation)) << c.pszName;
+        clock.dt += COleDateTimeSpan(0, 0, 0, 1);
+        f.engine.CheckAlarms(clock.dt);
+        ASSERT_EQ(2u, f.rec.log.size()) << c.pszName << ": " << Joined(f.rec.log);
+        EXPECT_EQ("notify snooze @" + std::string((LPCSTR)clock.dt.Format("%H:%M")), f.rec.log[1])
+            << c.pszName;
+        EXPECT_EQ(c.bRepeat ? ALARMSTATE_ARMED : ALARMSTATE_IDLE, p->m_nState) << c.pszName;
+        if (c.bRepeat)
+        {
+            EXPECT_EQ(CAlarmEngine::ToSeconds(COleDateTime(2026, 12, 10, 9, 1, 0)),
+                      CAlarmEngine::ToSeconds(p->m_dtActivation))
+                << c.pszName;
+        }
+        // Once: the later checks leave it alone.
+        for (int i = 0; i < 5; i++)
+            f.engine.CheckAlarms(clock.dt += COleDateTimeSpan(0, 0, 0, 1));
+        EXPECT_EQ(2u, f.rec.log.size()) << c.pszName;
+    }
+}
+
+TEST(AlarmEngine, AnAlarmAskedToRingAtTheNextCheckRingsOnceWhateverItsTime)
+{
+    // Overdue alarms off, or on with its time far beyond the limit: the next check rings it with
+    // its actions; one switched off or deleted before that check does not ring.
+    for (BOOL bRunOverdue : {FALSE, TRUE})
+    {
+        CFixture f;
+        CAlarmCheckOptions o;
+        o.bRunOverdue = bRunOverdue;
+        f.engine.SetOptions(o);
+        CAlarms* p = f.Armed("late", At(6, 0));
+        p->m_nState = ALARMSTATE_IDLE;
+        p->m_bPlaySound = TRUE;
+        p->m_strSoundFile = "late";
+        p->m_bRemoveOnCompletion = TRUE;
+        CAlarms* off = f.Armed("off", At(6, 0));
+        off->m_bPlaySound = TRUE;
+        f.engine.RingAtNextCheck(p);
+        f.engine.RingAtNextCheck(off);
+        off->m_bEnabled = FALSE;
+        CAlarms* gone = f.Armed("gone", At(6, 0));
+        gone->m_bPlaySound = TRUE;
+        f.engine.RingAtNextCheck(gone);
+        f.engine.DeleteAlarm(gone->m_nId, gone->m_tCreated);
+        EXPECT_EQ(ALARMSTATE_ARMED, p->m_nState);
+        f.engine.CheckAlarms(At(9, 0));
+        off->m_bEnabled = TRUE;
+        for (int i = 1; i < 4; i++)
+            f.engine.CheckAlarms(At(9, 0, i));
+        EXPECT_EQ("sound late", Joined(f.rec.log)) << bRunOverdue;
+        EXPECT_EQ(1, f.engine.GetAlarmCount()) << bRunOverdue;
+    }
 }

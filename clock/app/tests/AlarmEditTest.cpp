@@ -342,3 +342,57 @@ TEST(AlarmEdit, QuickRemindersProposeTheirMinutesAndAddOnlyOnOk)
     EXPECT_TRUE(p->m_bDisplayMessage);
     EXPECT_TRUE(probe.m_alarmEngine.m_bChanged);
 }
+
+namespace
+{
+// What the engine of the clock window fires, in place of the window's own actions.
+class CRingLog : public IAlarmActions
+{
+public:
+    CString m_strLog;
+    void PlayAlarmSound(const CString& s) override { Add(_T("sound ") + s); }
+    void PlayCdTrack(int) override {}
+    void RunProgram(const CString&, BOOL) override {}
+    void ScheduleShutdown(UINT, BOOL) override {}
+    void SpeakAlarm(const CString&, const COleDateTime&) override {}
+    void ShowNotification(const CString& t, const CString&, COleDateTime&, BOOL) override
+    {
+        Add(_T("notify ") + t);
+    }
+    BOOL SaveAlarms() override { return TRUE; }
+    void ReportOutOfMemory() override {}
+
+private:
+    void Add(const CString& s) { m_strLog += (m_strLog.IsEmpty() ? _T("") : _T("; ")) + s; }
+};
+} // namespace
+
+TEST(AlarmEdit, AQuickReminderWhoseTimePassedBeforeOkRingsAtTheNextCheck)
+{
+    // "In 1 minute" left open two minutes, and "Custom" taken as it opened: armed, and the next
+    // check rings it, with overdue alarms off. The alarm editor's rule is not the reminders'.
+    for (int nMinutes : {1, 0})
+    {
+        CRingLog log;
+        CMainClockDlg dlg;
+        CMainClockDlgProbe probe(dlg);
+        const COleDateTime dtAsked(2026, 12, 9, 9, 0, 0);
+        CAlarms scratch;
+        CAlarmConfig sheet(_T("Reminder Properties"), NULL);
+        dlg.PrepareReminder(sheet, scratch, nMinutes, dtAsked);
+        const COleDateTime dtOk = dtAsked + COleDateTimeSpan(0, 0, 2, 0);
+        CAlarms* p = dlg.AddReminder(sheet, dtOk);
+        ASSERT_NE((CAlarms*)NULL, p);
+        EXPECT_EQ(ALARMSTATE_ARMED, p->m_nState) << nMinutes;
+        EXPECT_EQ(CAlarmEngine::ToSeconds(dtAsked + COleDateTimeSpan(0, 0, nMinutes, 0)),
+                  CAlarmEngine::ToSeconds(p->m_dtActivation))
+            << nMinutes;
+        probe.m_alarmEngine.SetActions(&log);
+        CAlarmCheckOptions options;
+        options.bRunOverdue = FALSE;
+        probe.m_alarmEngine.SetOptions(options);
+        probe.m_alarmEngine.CheckAlarms(dtOk + COleDateTimeSpan(0, 0, 0, 1));
+        EXPECT_STREQ(_T("sound Default Beep; notify Unnamed Reminder"), log.m_strLog) << nMinutes;
+        probe.m_alarmEngine.SetActions(NULL);
+    }
+}

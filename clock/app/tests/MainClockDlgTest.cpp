@@ -571,3 +571,58 @@ TEST(MainClockDlg, AZoneFarBeyondTheCalendarIsDrawnAndCounted)
     w.dlg.GetWindowRect(&rc);
     EXPECT_GT(rc.Height(), 10) << "both are drawn and the window sized to them";
 }
+
+namespace
+{
+// Sets the user's long-date picture for a test and puts the one it found back. The setting is the
+// prefix's, which other tests read: it is changed only for the moment a tick takes.
+class CLongDatePicture
+{
+public:
+    CLongDatePicture()
+    {
+        ::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, m_szSaved, sizeof(m_szSaved));
+    }
+    ~CLongDatePicture() { Restore(); }
+    BOOL Set(LPCSTR pszPicture)
+    {
+        m_bChanged = TRUE;
+        return ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, pszPicture);
+    }
+    void Restore()
+    {
+        if (m_bChanged)
+            ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SLONGDATE, m_szSaved);
+        m_bChanged = FALSE;
+    }
+
+private:
+    char m_szSaved[80] = "";
+    BOOL m_bChanged = FALSE;
+};
+} // namespace
+
+TEST(MainClockDlg, TheTickTakesAChangedDateOrderAtOnce)
+{
+    // The user changes the regional date order while the clock runs: the next tick draws its date
+    // in the new order, and in the old one again once it is put back.
+    ResetAppTestProfile();
+    CTestFolder folder;
+    CWindowOnFolder w(folder);
+    ASSERT_TRUE(w.m_bCreated);
+    CClock* pClock = new CClock;
+    pClock->m_bShowDate = TRUE;
+    ReplaceClocks(w.dlg, {pClock});
+    w.dlg.ShowWindow(SW_SHOWNA);
+    const int nOrder = CMainClockDlg::GetDateOrder();
+    CString strChanged;
+    {
+        CLongDatePicture picture;
+        ASSERT_TRUE(picture.Set(nOrder == 2 ? "dd MMMM yyyy" : "yyyy MMMM dd"));
+        w.dlg.SendMessage(WM_TIMER, CMainClockDlg::TIMER_TICK);
+        strChanged = pClock->m_strTimeFormat;
+    }
+    w.dlg.SendMessage(WM_TIMER, CMainClockDlg::TIMER_TICK);
+    EXPECT_STREQ(pClock->BuildTimeFormat(nOrder == 2 ? 1 : 2), strChanged);
+    EXPECT_STREQ(pClock->BuildTimeFormat(nOrder), pClock->m_strTimeFormat);
+}

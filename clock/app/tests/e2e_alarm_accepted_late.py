@@ -1,7 +1,9 @@
 """An alarm accepted with the time its sheet opened with, which passed while the sheet was open, is
 past when OK is pressed: it is stored idle and does not ring; so is one stored with a time already
 past, and its line in the Alarms list is its name and time like any other. The list takes input
-again as soon as the alarm sheet is gone."""
+again as soon as the alarm sheet is gone. Reminders are not so: with overdue alarms off, a quick
+reminder taken as "Custom" opened, and a Remind Later chosen after its span had passed under the
+notification, both ring at once."""
 
 import datetime
 import os
@@ -115,14 +117,64 @@ def stored_past(h, prog, lst, folder):
     h.wait_gone(lst, timeout=15)
 
 
+WM_KEYDOWN, VK_DOWN, VK_RETURN = 0x0100, 0x28, 0x0D
+
+
+def reminder_accepted_late(h, prog, wnd):
+    """"Custom" proposes now; accepted a little later, its time has passed: it rings at once."""
+    h.command(wnd, ids["ID_REMIND_CUSTOM"])
+    sheet = v.titled(h, prog, "Reminder Properties")
+    setup = v.page_of(h, sheet, "Setup")
+    opened_with = picker_time(h, setup, ids["IDC_ALARM_DATE"], ids["IDC_ALARM_TIME"])
+    h.click_in(setup, ids["IDC_ALARM_NAME"])
+    h.key("End", "shift+Home")
+    h.type_text("Custom late")
+    h.wait_for(lambda: now() > opened_with + datetime.timedelta(seconds=1), timeout=10, what="the time to pass")
+    h.click_in(sheet, 1)
+    h.wait_gone(sheet, timeout=15)
+    accepted = now()
+    note = v.titled(h, prog, "Custom late", timeout=30)
+    rang = now()
+    print("custom reminder for", opened_with, "accepted", accepted, "rang", rang)
+    expect(rang <= accepted + datetime.timedelta(seconds=5), "it rings at the next check: %s" % rang)
+    h.click(note, 1)
+    h.wait_gone(note, timeout=15)
+
+
+def reminded_later_past(h, prog, due):
+    """The notification stands open past the span chosen: the new time has passed, and it rings."""
+    note = v.titled(h, prog, "Snooze", timeout=90)
+    h.wait_for(lambda: now() > due + datetime.timedelta(seconds=62), timeout=120, what="more than a minute to pass")
+    h.click(note, ids["IDC_REMIND_LATER"])
+    menu = h.wait_popup_menu(prog, what="the Remind Later menu")
+    for _ in range(2):  # "0 minutes", "1 minute"
+        h.post(menu["hwnd"], WM_KEYDOWN, VK_DOWN, 1)
+    h.post(menu["hwnd"], WM_KEYDOWN, VK_RETURN, 1)
+    h.wait_gone(note, timeout=15)
+    closed = now()
+    again = h.wait_for(lambda: [w["hwnd"] for w in prog.windows(visible_only=True)
+                                if w["text"] == "Snooze" and w["hwnd"] != note], timeout=30,
+                       what="the reminded alarm to ring again")[0]
+    rang = now()
+    print("reminded later: closed", closed, "rang again", rang)
+    expect(rang <= closed + datetime.timedelta(seconds=5), "at the next check: %s" % rang)
+    h.click(again, 1)
+    h.wait_gone(again, timeout=15)
+
+
 with Harness() as h:
     ids = h.ids("velmora")
     v.clear_registry(h)
+    v.reg_set(h, v.REG_CLOCK, "RunOverdue", "REG_DWORD", 0)
     folder = v.program_folder(h, "alarm-accepted-late")
-    (folder / "Velmora2Dat").write_bytes(files.data_file([CLOCK], 1, []))
+    due = now() + datetime.timedelta(seconds=20)
+    snooze = files.alarm_record(id=1, name="Snooze", message="Later", activation=files.ole_days(due))
+    (folder / "Velmora2Dat").write_bytes(files.data_file([CLOCK], 2, [snooze]))
     prog = h.start(folder / "Velmora.exe", cwd=folder,
                    env={"VELMORA_SOUND_LOG": "Z:" + str(folder / "sound.log").replace("/", "\\")})
     wnd = h.wait_for(lambda: v.clock_windows(h, prog), timeout=60, what="the clock window")[0]["hwnd"]
+    reminded_later_past(h, prog, due)
+    reminder_accepted_late(h, prog, wnd)
     lst = accepted_late(h, prog, wnd, folder)
     stored_past(h, prog, lst, folder)
     # Armed, it would have rung by now (two ticks to arm it), and its notification would wait here.

@@ -1,8 +1,9 @@
 """Countdown and event timers made through the "Event Timer" dialog: Cancel of "Add Timer" adds
 nothing; a 5-second countdown made through the dialog is started from the context menu, counts to
 0, raises its reminder and is saved reset and stopped; "Amend Timer" shows the timer's values.
-Without a speech character "Speak Message" is offered all the same. The data file is checked by a decoder of the
-clock record's stored layout."""
+Without a speech character "Speak Message" is offered all the same; "Configure Timer" leaves the
+file to be written at the close. The data file is checked by a decoder of the clock record's stored
+layout."""
 
 import os
 import struct
@@ -163,6 +164,20 @@ def countdown(h):
     h.screenshot("velmora-amend-timer")
     h.click(dlg, 2)
     h.wait_gone(dlg, timeout=15)
+
+    # "Configure Timer" marks nothing for saving: the file is written when the program closes.
+    data_file = folder / "Velmora2Dat"
+    written = data_file.stat().st_mtime_ns
+    right_click_command(h, prog, wnd, w_ - 15, 12, ids["ID_CTX_CONFIGURE"])
+    dlg = titled(h, prog, "Timer Format")
+    h.click(dlg, 1)
+    h.wait_gone(dlg, timeout=15)
+    try:
+        h.wait_for(lambda: data_file.stat().st_mtime_ns != written, timeout=4, what="a write")
+        rewritten = True
+    except harness.HarnessError:
+        rewritten = False
+    expect(not rewritten, "the format's OK leaves the file until the close")
 
     h.command(wnd, ids["ID_EXIT"])
     prog.wait_exit(timeout=60)

@@ -2,10 +2,13 @@
 // and MCI failures, against recording stand-ins of MCI and PlaySound.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
 #include "AlarmSound.h"
+#include "MciDevice.h"
 #include "SoundServices.h"
 
 namespace
@@ -187,4 +190,25 @@ TEST(AlarmSound, ASecondTrackWhileOneStillPlaysLeavesTheFirstPlaying)
     sound.OnMciNotify();
     EXPECT_EQ("stop 10; close 10", s.Log());
     EXPECT_TRUE(sound.PlayCdTrack(5)) << "once it is closed, the next track plays";
+}
+
+TEST(MciDevice, TheSixOperationsHoldTheFirstPlacesOfTheVirtualTable)
+{
+    // A pointer to a virtual member holds one more than its byte offset in the table.
+    struct Rep
+    {
+        ptrdiff_t nPtr, nAdj;
+    };
+    auto slot = [](auto pmf) {
+        Rep rep;
+        static_assert(sizeof(pmf) == sizeof(rep), "pointer to member");
+        memcpy(&rep, &pmf, sizeof(rep));
+        return (int)((rep.nPtr - 1) / (ptrdiff_t)sizeof(void*));
+    };
+    EXPECT_EQ(0, slot(&CMciDevice::Open));
+    EXPECT_EQ(1, slot(&CMciDevice::OpenByType));
+    EXPECT_EQ(2, slot(&CMciDevice::Close));
+    EXPECT_EQ(3, slot(&CMciDevice::GetStatus));
+    EXPECT_EQ(4, slot(&CMciDevice::GetMode));
+    EXPECT_EQ(5, slot(&CMciDevice::GetInfo));
 }
