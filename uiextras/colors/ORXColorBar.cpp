@@ -770,21 +770,22 @@ BOOL CORXColorBar::OnKey(UINT nChar)
         CORXToolbarButton* pButton = GetButton(m_iHighlighted);
         if (pButton != NULL && pButton->IsKindOf(RUNTIME_CLASS(CColorButton)))
         {
-            ShowCommandMessageString((UINT)-1);
+            CWnd* pTarget = GetMessageTarget();
+            if (pTarget != NULL)
+                pTarget->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
             return OnSendCommand(pButton);
         }
     }
     return CORXPopupMenuBar::OnKey(nChar);
 }
 
-void CORXColorBar::ShowCommandMessageString(UINT uiCmdId)
+void CORXColorBar::ShowCommandMessageString(UINT /*uiCmdId*/)
 {
-    // The cells carry no commands of their own: a cell shows the bar's command, and -1 the idle text.
-    const UINT uiShown = uiCmdId == (UINT)-1 ? (UINT)-1 : m_nCommandID;
+    // The cells carry no commands of their own: every cell shows the bar's command.
     CWnd* pTarget = GetMessageTarget();
     if (pTarget != NULL)
         pTarget->SendMessage(WM_SETMESSAGESTRING,
-                             uiShown == (UINT)-1 ? AFX_IDS_IDLEMESSAGE : (WPARAM)uiShown);
+                             m_nCommandID == (UINT)-1 ? AFX_IDS_IDLEMESSAGE : (WPARAM)m_nCommandID);
 }
 
 BOOL CORXColorBar::GetButtonToolTipText(const CORXToolbarButton* pButton, CString& strTTText) const

@@ -42,7 +42,7 @@ public:
     virtual ~CORXToolbarCustomize();
 
     // A modeless sheet, which deletes itself when its window goes.
-    virtual BOOL Create();
+    BOOL Create();
 
     // Operations
 public:
@@ -53,9 +53,9 @@ public:
     void AddMenuCommands(HMENU hMenu);
     void EnableUserDefinedToolbars(BOOL bEnable = TRUE) { m_bUserToolbars = bEnable; }
 
+    virtual void FillAllCommandsList(CListBox& wndListOfCommands) const;
     void FillCategoriesList(CListBox& wndCategory, BOOL bAll = TRUE) const;
     virtual BOOL FillCategoriesComboBox(CComboBox& wndCategory, BOOL bAddEmpty = TRUE);
-    virtual void FillAllCommandsList(CListBox& wndListOfCommands) const;
     LPCTSTR GetCommandName(UINT uiCmd) const;
     static int CountCommandsWithText(LPCTSTR lpszText, const CObList& lstButtons);
 

@@ -247,8 +247,6 @@ CORXProp* CORXProp::HitTest(CPoint point, ClickArea* pnArea)
         else if (HasValueField() && m_pWndList != NULL &&
                  point.x > m_pWndList->GetListRect().left + m_pWndList->GetLeftColumnWidth())
             nArea = ClickValue;
-        if (IsCategory() && nArea == ClickValue)
-            nArea = ClickName;
         if (pnArea != NULL)
             *pnArea = nArea;
         return this;
@@ -279,12 +277,8 @@ void CORXProp::Repos(int& y, BOOL bShow, BOOL bShowSubItems)
     if (bShow)
     {
         int nIndent;
-        // A group of values that is itself a part of another stays in line with the other parts.
         if (pList->m_bAlphabeticMode)
-            nIndent = (m_bIsValueList && m_pParent != NULL && m_pParent->IsCategory()) ||
-                              (m_bIsValueList && m_pParent == NULL)
-                          ? 0
-                          : nRowHeight;
+            nIndent = m_bIsValueList ? 0 : nRowHeight;
         else
             nIndent = GetHierarchyLevel() * nRowHeight;
         m_Rect = CRect(pList->m_rectList.left + nIndent, y, pList->m_rectList.right, y + nRowHeight);

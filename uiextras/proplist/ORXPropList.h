@@ -36,7 +36,7 @@ public:
 public:
     CORXPropList();
     virtual ~CORXPropList();
-    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // Overridables, in the order the handlers call them
 public:

@@ -222,22 +222,28 @@ protected:
 
 TEST_F(ColorBar, EnterOnACellBringsBackTheIdleText)
 {
-    CTestColorBar bar(Colors({RGB(255, 0, 0), RGB(0, 255, 0)}), kNone, _T("Automatic"), NULL, NULL, docColors,
-                      2, 0, 0, RGB(0, 0, 0), 5, NULL);
-    Place(bar);
-    CStatusOwner owner;
-    ASSERT_TRUE(owner.CreateHidden());
-    bar.SetOwner(&owner);
-    bar.SetColor(RGB(0, 255, 0));
-    ASSERT_EQ(2, bar.Highlighted());
-    // A cell under the pointer shows the bar's command.
-    bar.ShowCommandMessageString(bar.Cell(1)->m_nID);
-    ASSERT_EQ(1u, owner.m_texts.size());
-    EXPECT_EQ(5u, owner.m_texts[0]);
-    bar.OnKey(VK_RETURN);
-    ASSERT_LE(2u, owner.m_texts.size());
-    EXPECT_EQ((WPARAM)AFX_IDS_IDLEMESSAGE, owner.m_texts[1]);
-    bar.SetOwner(NULL);
+    for (UINT nCommand : {5u, (UINT)-1})
+    {
+        CTestColorBar bar(Colors({RGB(255, 0, 0), RGB(0, 255, 0)}), kNone, _T("Automatic"), NULL, NULL,
+                          docColors, 2, 0, 0, RGB(0, 0, 0), nCommand, NULL);
+        Place(bar);
+        CStatusOwner owner;
+        ASSERT_TRUE(owner.CreateHidden());
+        bar.SetOwner(&owner);
+        bar.SetColor(RGB(0, 255, 0));
+        ASSERT_EQ(2, bar.Highlighted());
+        // Whatever it is asked for, the bar shows its own command; a bar of no command the idle text.
+        const WPARAM wShown = nCommand == (UINT)-1 ? (WPARAM)AFX_IDS_IDLEMESSAGE : (WPARAM)nCommand;
+        bar.ShowCommandMessageString(bar.Cell(1)->m_nID);
+        bar.ShowCommandMessageString((UINT)-1);
+        ASSERT_EQ(2u, owner.m_texts.size()) << nCommand;
+        EXPECT_EQ(wShown, owner.m_texts[0]) << nCommand;
+        EXPECT_EQ(wShown, owner.m_texts[1]) << nCommand;
+        bar.OnKey(VK_RETURN);
+        ASSERT_LE(3u, owner.m_texts.size()) << nCommand;
+        EXPECT_EQ((WPARAM)AFX_IDS_IDLEMESSAGE, owner.m_texts[2]) << nCommand;
+        bar.SetOwner(NULL);
+    }
 }
 
 TEST_F(ColorBar, TipsNameTheColourOrSpellItInHex)

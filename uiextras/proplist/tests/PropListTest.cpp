@@ -51,6 +51,20 @@ public:
     }
 };
 
+// A category that records which of its click virtuals the list calls.
+class CClickRecordingProp : public CORXProp
+{
+public:
+    explicit CClickRecordingProp(LPCTSTR pszName) : CORXProp(pszName) {}
+    CString m_strCalls;
+    void OnClickName(CPoint) override { m_strCalls += _T("name;"); }
+    void OnRClickName(CPoint) override { m_strCalls += _T("rname;"); }
+    void OnRClickValue(CPoint, BOOL bSelChanged) override
+    {
+        m_strCalls += bSelChanged ? _T("rvalue+;") : _T("rvalue;");
+    }
+};
+
 // Opens the list's inner state to the tests that need a zero row height.
 class CTestPropList : public CORXPropList
 {
@@ -172,6 +186,19 @@ TEST_F(PropList, CategorisedViewIndentsByLevelAndAlphabeticalViewSortsWithoutCat
 
     list.SetAlphabeticMode(FALSE);
     EXPECT_EQ(CString(_T("Look;Place;Position;Alpha;")), Shown());
+
+    // A group of values inside another is a group of values too: no indent in the alphabetical view.
+    CORXProp* pFrame = new CORXProp(_T("Frame"), 0, TRUE);
+    CORXProp* pCorner = new CORXProp(_T("Corner"), 0, TRUE);
+    pCorner->AddSubItem(new CORXProp(_T("Left"), CORXVariant::FromLong(4)));
+    pFrame->AddSubItem(pCorner);
+    pFrame->AddSubItem(new CORXProp(_T("Width"), CORXVariant::FromLong(5)));
+    list.AddProperty(pFrame);
+    list.SetAlphabeticMode(TRUE);
+    EXPECT_EQ(list.GetListRect().left, Find(_T("Frame"))->GetRect().left);
+    EXPECT_EQ(list.GetListRect().left, Find(_T("Corner"))->GetRect().left);
+    EXPECT_EQ(list.GetListRect().left + h, Find(_T("Left"))->GetRect().left);
+    EXPECT_EQ(list.GetListRect().left + h, Find(_T("Width"))->GetRect().left);
 }
 
 TEST_F(PropList, EqualNamesKeepTheirOrderInTheAlphabeticalView)
@@ -215,6 +242,37 @@ TEST_F(PropList, ClicksOnTheExpandBoxAndDoubleClicksToggleGroups)
     EXPECT_TRUE(pLook->IsExpanded());
     Key(VK_SUBTRACT);
     EXPECT_FALSE(pLook->IsExpanded());
+}
+
+TEST_F(PropList, ACategorysValueColumnIsItsValueAndReachesTheValueVirtuals)
+{
+    CClickRecordingProp* pCat = new CClickRecordingProp(_T("Look"));
+    pCat->AddSubItem(new CORXProp(_T("Caption"), CORXVariant::FromText(_T("Clock"))));
+    list.AddProperty(pCat);
+    list.AddProperty(new CORXProp(_T("Alpha"), CORXVariant::FromLong(3)));
+    const CPoint ptValue = ValuePoint(pCat);
+    const CPoint ptName(pCat->GetRect().left + list.GetRowHeight() + 4, ptValue.y);
+    CORXProp::ClickArea nArea = CORXProp::ClickNone;
+    EXPECT_EQ(pCat, list.HitTest(ptValue, &nArea));
+    EXPECT_EQ(CORXProp::ClickValue, nArea);
+    EXPECT_EQ(pCat, list.HitTest(ptName, &nArea));
+    EXPECT_EQ(CORXProp::ClickName, nArea);
+
+    // A left press there selects the category and starts no editor; the name is left alone.
+    Click(ptValue);
+    EXPECT_EQ(pCat, list.GetCurSel());
+    EXPECT_EQ(CString(), pCat->m_strCalls);
+    EXPECT_FALSE(pCat->IsInPlaceEditing());
+    EXPECT_TRUE(pCat->IsExpanded());
+    // A right press there is a right press on the value, told whether it moved the selection.
+    list.SetCurSel(Find(_T("Alpha")));
+    list.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(ptValue.x, ptValue.y));
+    list.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(ptValue.x, ptValue.y));
+    EXPECT_EQ(CString(_T("rvalue+;rvalue;")), pCat->m_strCalls);
+    pCat->m_strCalls.Empty();
+    Click(ptName);
+    list.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(ptName.x, ptName.y));
+    EXPECT_EQ(CString(_T("name;rname;")), pCat->m_strCalls);
 }
 
 TEST_F(PropList, ScrollRangeNeverGoesNegative)
