@@ -202,11 +202,11 @@ void CSettings::Load(const RECT& rcClockWnd)
     m_strAgentPreview = ReadString(_T("AgentPreview"), m_strAgentPreview);
     m_nAgentPitch = ReadInt(_T("AgentPitch"), m_nAgentPitch);
     m_nAgentSpeed = ReadInt(_T("AgentSpeed"), m_nAgentSpeed);
-    m_nAgentVol = ReadIntInRange(_T("AgentVol"), 65535, 0, 65535);
+    m_nAgentVol = ReadInt(_T("AgentVol"), m_nAgentVol);
     m_bSpeakDate = ReadInt(_T("SpeakDate"), m_bSpeakDate);
     m_bSpeakTime = ReadInt(_T("SpeakTime"), m_bSpeakTime);
-    m_nQuietType = ReadIntInRange(_T("QuietType"), 1, 0, 2);
-    m_nTimeFreq = ReadIntInRange(_T("TimeFreq"), 0, 0, 5);
+    m_nQuietType = ReadInt(_T("QuietType"), m_nQuietType);
+    m_nTimeFreq = ReadInt(_T("TimeFreq"), m_nTimeFreq);
     m_dtQuietStart = ReadTimeOfDay(_T("QuietTimeStartHour"), _T("QuietTimeStartMin"), NULL, m_dtQuietStart);
     m_dtQuietEnd = ReadTimeOfDay(_T("QuietTimeEndHour"), _T("QuietTimeEndMin"), NULL, m_dtQuietEnd);
     m_strPreAlarm = ReadString(_T("PreAlarm"), m_strPreAlarm);

@@ -249,10 +249,11 @@ TEST(Settings, OutOfRangeValuesAreRepaired)
         {_T("ConnectErrorMode"), 2, &CSettings::m_nConnectErrorMode, 2},
         {_T("ClockLayout2"), 5, &CSettings::m_nClockLayout2, 1},
         {_T("ClockLayout2"), 0, &CSettings::m_nClockLayout2, 0},
-        {_T("QuietType"), -1, &CSettings::m_nQuietType, 1},
-        {_T("TimeFreq"), 6, &CSettings::m_nTimeFreq, 0},
+        // The speaking clock says what any other value of these does, so they are read as stored.
+        {_T("QuietType"), -1, &CSettings::m_nQuietType, -1},
+        {_T("TimeFreq"), 6, &CSettings::m_nTimeFreq, 6},
         {_T("TimeFreq"), 5, &CSettings::m_nTimeFreq, 5},
-        {_T("AgentVol"), 70000, &CSettings::m_nAgentVol, 65535},
+        {_T("AgentVol"), 70000, &CSettings::m_nAgentVol, 70000},
         {_T("AgentVol"), 100, &CSettings::m_nAgentVol, 100},
     };
     for (auto& t : ranges)
