@@ -337,7 +337,8 @@ bool CorvitaBzip2::Decompress(const DataBuffer& in, DataBuffer& out)
     if (magic != kContainerMagic)
         return false;
     unsigned long stored = p[4] | (p[5] << 8) | (p[6] << 16) | ((unsigned long)p[7] << 24);
-    if (stored > 0x10000000UL)
+    // Room for the stored length and 20 more must be a size a buffer can have.
+    if (stored > 0xFFFFFFFFUL - 20)
         return false;
     unsigned long room = stored + 20;
     if (!out.EnsureCapacity(room))

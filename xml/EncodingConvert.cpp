@@ -9,7 +9,7 @@
 
 EncodingConvert::EncodingConvert()
     : m_errorAction(0), m_fallbackCodePage(0), m_substituteCount(0), m_fromCodePage(0), m_toCodePage(0),
-      m_firstStage(false), m_secondStage(false)
+      m_firstStage(false), m_secondStage(false), m_marks(nullptr)
 {
 }
 
@@ -40,7 +40,8 @@ bool EncodingConvert::IsConvertible(unsigned long cp)
     }
 }
 
-// Marked runs let a substitute written by the first stage pass the second stage untouched.
+// Marked runs let a substitute written by the first stage pass the second stage untouched. A run
+// holds 1 to kMaxMarked - 1 bytes; FD EF with any other count is text.
 static const unsigned char kMark0 = 0xFD, kMark1 = 0xEF;
 static const unsigned long kMaxMarked = 6;
 
@@ -50,6 +51,23 @@ bool EncodingConvert::TakesMarks() const
 {
     return m_secondStage &&
            (m_errorAction == 6 || m_errorAction == 7 || (m_errorAction == 1 && m_substituteCount));
+}
+
+// Whether a marked run starts at p[i] of a second stage's input. Inside the engine's own two
+// stages only where the first stage wrote one (next walks the recorded places in order); in a
+// second stage run by hand, wherever its head and count are.
+bool EncodingConvert::IsMarkAt(const unsigned char* p, unsigned long n, unsigned long i, size_t& next) const
+{
+    if (m_marks)
+    {
+        while (next < m_marks->size() && (*m_marks)[next] < i)
+            next++;
+        if (next == m_marks->size() || (*m_marks)[next] != i)
+            return false;
+    }
+    if (i + 3 > n || p[i] != kMark0 || p[i + 1] != kMark1 || p[i + 2] == 0 || p[i + 2] >= kMaxMarked)
+        return false;
+    return i + 3 + p[i + 2] <= n;
 }
 
 void EncodingConvert::WriteMarked(const unsigned char* bytes, unsigned long len, DataBuffer& out)
@@ -64,6 +82,8 @@ void EncodingConvert::WriteMarked(const unsigned char* bytes, unsigned long len,
     {
         unsigned long run = len - at < kMaxMarked ? len - at : kMaxMarked - 1;
         unsigned char head[3] = {kMark0, kMark1, (unsigned char)run};
+        if (m_marks)
+            m_marks->push_back(out.GetSize());
         out.Append(head, 3);
         out.Append(bytes + at, run);
         at += run;
@@ -224,18 +244,17 @@ bool EncodingConvert::Convert(unsigned long from, unsigned long to, const unsign
     m_toCodePage = to;
     switch (to)
     {
+    // A character dropped on the way to UTF-16 or UTF-8 costs that character, not the whole text.
     case 65000: {
         DataBuffer utf16;
-        if (!ConvertViaUnicode(from, 1200, bytes, count, utf16))
-            return false;
-        return Utf16ToUtf7(utf16, out);
+        bool r = ConvertViaUnicode(from, 1200, bytes, count, utf16);
+        return Utf16ToUtf7(utf16, out) && r;
     }
     case 65005:
     case 65006: {
         DataBuffer utf8;
-        if (!ConvertViaUnicode(from, 65001, bytes, count, utf8))
-            return false;
-        return to == 65005 ? Utf8ToUtf32LE(utf8, out) : Utf8ToUtf32BE(utf8, out);
+        bool r = ConvertViaUnicode(from, 65001, bytes, count, utf8);
+        return (to == 65005 ? Utf8ToUtf32LE(utf8, out) : Utf8ToUtf32BE(utf8, out)) && r;
     }
     case 1201: {
         m_toCodePage = 1200;
@@ -322,7 +341,19 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
         bigEndian16 = true;
 
     if (from == to)
+    {
+        // A mark against the declared order decides it: the text goes out in the page's own order.
+        if ((from == 1200 && bigEndian16) || (from == 1201 && littleDeclaredBig))
+        {
+            for (unsigned long i = 0; i + 2 <= n; i += 2)
+            {
+                unsigned char swapped[2] = {p[i + 1], p[i]};
+                out.Append(swapped, 2);
+            }
+            return true;
+        }
         return out.Append(p, n), true;
+    }
 
     DataBuffer pre;
     if ((from == 1200 || from == 1201) && bigEndian16)
@@ -407,6 +438,9 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
                 return true;
             DataBuffer temp;
             temp.EnsureCapacity(n * 2 + 4);
+            std::vector<unsigned long> marks;
+            std::vector<unsigned long>* outer = m_marks;
+            m_marks = &marks;
             m_firstStage = true;
             bool first = Utf8ToUtf16(p, n, temp);
             m_firstStage = false;
@@ -414,6 +448,7 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
             out.EnsureCapacity(out.GetSize() + temp.GetSize() / 2 + 4);
             bool r = EncodeFromUtf16(to, temp.GetData(), temp.GetSize(), out);
             m_secondStage = false;
+            m_marks = outer;
             return r && first;
         }
         return false;
@@ -431,6 +466,9 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
         return true;
     DataBuffer temp;
     temp.EnsureCapacity(n * 2 + 4);
+    std::vector<unsigned long> marks;
+    std::vector<unsigned long>* outer = m_marks;
+    m_marks = &marks;
     // What the first stage could not decode is lost as surely as what the second cannot encode.
     m_firstStage = true;
     bool first = DecodeToUtf16(from, p, n, temp);
@@ -440,6 +478,7 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
     bool r = to == 65001 ? Utf16ToUtf8(temp.GetData(), temp.GetSize(), out)
                          : EncodeFromUtf16(to, temp.GetData(), temp.GetSize(), out);
     m_secondStage = false;
+    m_marks = outer;
     return r && first;
 }
 
@@ -1092,17 +1131,15 @@ bool EncodingConvert::EncodeByTable(unsigned long codePage, const unsigned char*
     unsigned int valueLen;
     unsigned long i = 0;
     const bool marks = TakesMarks();
+    size_t nextMark = 0;
     while (i + 2 <= n || (marks && i + 3 <= n))
     {
-        if (marks && i + 3 <= n && p[i] == kMark0 && p[i + 1] == kMark1 && p[i + 2] < kMaxMarked)
+        if (marks && IsMarkAt(p, n, i, nextMark))
         {
             unsigned long len = p[i + 2];
-            if (i + 3 + len <= n)
-            {
-                sink.Put(p + i + 3, len);
-                i += 3 + len;
-                continue;
-            }
+            sink.Put(p + i + 3, len);
+            i += 3 + len;
+            continue;
         }
         if (i + 2 > n)
             break;
@@ -1185,17 +1222,15 @@ bool EncodingConvert::Utf16ToUtf8(const unsigned char* p, unsigned long n, DataB
     bool ok = (n & 1) == 0 || TakesMarks();
     unsigned long i = 0;
     const bool marks = TakesMarks();
+    size_t nextMark = 0;
     while (i + 2 <= n || (marks && i + 3 <= n))
     {
-        if (marks && i + 3 <= n && p[i] == kMark0 && p[i + 1] == kMark1 && p[i + 2] < kMaxMarked)
+        if (marks && IsMarkAt(p, n, i, nextMark))
         {
             unsigned long len = p[i + 2];
-            if (i + 3 + len <= n)
-            {
-                sink.Put(p + i + 3, len);
-                i += 3 + len;
-                continue;
-            }
+            sink.Put(p + i + 3, len);
+            i += 3 + len;
+            continue;
         }
         if (i + 2 > n)
             break;

@@ -2,6 +2,7 @@
 #ifndef VELMORA_ENCODINGCONVERT_H
 #define VELMORA_ENCODINGCONVERT_H
 #include "DataBuffer.h"
+#include <vector>
 
 class HashConvert;
 
@@ -60,8 +61,14 @@ private:
     void ErrorItem(const unsigned char* item, unsigned long len, unsigned long itemCodePage, DataBuffer& out);
     void ErrorUnitSecondStage(unsigned short unit, DataBuffer& out);
     bool TakesMarks() const;
+    bool IsMarkAt(const unsigned char* p, unsigned long n, unsigned long i, size_t& next) const;
     void WriteMarked(const unsigned char* bytes, unsigned long len, DataBuffer& out);
     static void AppendHex(const unsigned char* bytes, unsigned long len, DataBuffer& out);
+
+    // Where the running first stage put its marked runs, in its output: the second stage takes a
+    // run only there, so text that happens to look like one (U+EFFD and a small unit) stays text.
+    // Null outside the engine's own two-stage paths.
+    std::vector<unsigned long>* m_marks;
 };
 
 #endif // VELMORA_ENCODINGCONVERT_H

@@ -48,38 +48,49 @@ void AFX_THREAD_STATE::DoWaitCursor(int nCode)
 namespace
 {
 
-// Frees the thread's state when the thread ends. An object that outlives it (a static object
-// destroyed after the main thread's state) gets a fresh state that is then never freed, rather
-// than one already gone.
-struct CThreadStateHolder
+// The state lives in a TLS slot of the system's, not in a thread_local variable: the compiler's
+// thread_local storage of a thread is freed before the destructors of its thread_local objects
+// run, so a holder that kept the pointer itself would read freed memory when its thread ends.
+DWORD StateSlot()
 {
-    AFX_THREAD_STATE* pState;
-    ~CThreadStateHolder()
+    static const DWORD dwSlot = ::TlsAlloc();
+    return dwSlot;
+}
+
+// Marks the slot of a thread whose state has gone.
+AFX_THREAD_STATE* const kGone = reinterpret_cast<AFX_THREAD_STATE*>(1);
+
+// Frees the thread's state when the thread ends. Its destructor reads nothing of its own storage.
+// An object that outlives the state (a static object destroyed after the main thread's state)
+// gets a fresh state that is then never freed, rather than one already gone.
+struct CThreadStateReaper
+{
+    ~CThreadStateReaper()
     {
+        AFX_THREAD_STATE* pState = static_cast<AFX_THREAD_STATE*>(::TlsGetValue(StateSlot()));
         // Marked first: destructors run from here must not make this thread a new state here.
-        bGone = true;
-        AFX_THREAD_STATE* pOld = pState;
-        pState = NULL;
-        delete pOld;
+        ::TlsSetValue(StateSlot(), kGone);
+        if (pState != kGone)
+            delete pState;
     }
-    static thread_local bool bGone;
+    // The first use of the thread's object is what registers its destructor.
+    void Arm() { m_bArmed = true; }
+    volatile bool m_bArmed;
 };
 
-thread_local bool CThreadStateHolder::bGone = false;
-thread_local CThreadStateHolder t_holder = {NULL};
-thread_local AFX_THREAD_STATE* t_pLateState = NULL;
+thread_local CThreadStateReaper t_reaper;
 
 } // namespace
 
 AFX_THREAD_STATE* AFXAPI AfxGetThreadState()
 {
-    if (CThreadStateHolder::bGone)
-    {
-        if (t_pLateState == NULL)
-            t_pLateState = new AFX_THREAD_STATE;
-        return t_pLateState;
-    }
-    if (t_holder.pState == NULL)
-        t_holder.pState = new AFX_THREAD_STATE;
-    return t_holder.pState;
+    AFX_THREAD_STATE* pState = static_cast<AFX_THREAD_STATE*>(::TlsGetValue(StateSlot()));
+    if (pState != NULL && pState != kGone)
+        return pState;
+    BOOL bFirst = pState == NULL;
+    pState = new AFX_THREAD_STATE;
+    ::TlsSetValue(StateSlot(), pState);
+    if (bFirst)
+        t_reaper.Arm(); // registers the thread's end
+    return pState;
 }

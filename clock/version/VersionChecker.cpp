@@ -95,14 +95,14 @@ CVersionChecker::CVersionChecker()
             reinterpret_cast<void (*)()>(::GetProcAddress(m_hWinInet, "InternetReadFile")));
         m_pfnHangup = reinterpret_cast<PFN_HANGUP>(
             reinterpret_cast<void (*)()>(::GetProcAddress(m_hWinInet, "InternetAutodialHangup")));
+        // Only for counting redirections; without them the system follows as it will.
         m_pfnQueryInfo = reinterpret_cast<PFN_QUERYINFOA>(
             reinterpret_cast<void (*)()>(::GetProcAddress(m_hWinInet, "HttpQueryInfoA")));
         m_pfnCombineUrl = reinterpret_cast<PFN_COMBINEURLA>(
             reinterpret_cast<void (*)()>(::GetProcAddress(m_hWinInet, "InternetCombineUrlA")));
     }
     if (m_hWinInet == NULL || m_pfnGetConnectedState == NULL || m_pfnAutodial == NULL || m_pfnOpen == NULL ||
-        m_pfnCloseHandle == NULL || m_pfnOpenUrl == NULL || m_pfnReadFile == NULL || m_pfnHangup == NULL ||
-        m_pfnQueryInfo == NULL || m_pfnCombineUrl == NULL)
+        m_pfnCloseHandle == NULL || m_pfnOpenUrl == NULL || m_pfnReadFile == NULL || m_pfnHangup == NULL)
     {
         m_bUnusable = TRUE;
         m_strError = kNoWinInet;
@@ -138,13 +138,20 @@ void CVersionChecker::ForgetTempFile()
 
 HINTERNET CVersionChecker::OpenFollowing(LPCTSTR lpszUrl)
 {
-    // Redirections are followed here, not by WinInet, which follows them without a limit.
-    const DWORD dwFlags =
-        INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
+    const DWORD dwFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+    if (m_pfnQueryInfo == NULL || m_pfnCombineUrl == NULL)
+    {
+        HINTERNET hUrl = m_pfnOpenUrl(m_hSession, lpszUrl, NULL, 0, dwFlags, 0);
+        if (hUrl == NULL)
+            m_strError = _T("Cannot connect to file version URL");
+        return hUrl;
+    }
+    // WinInet follows a redirection loop without end, so the redirections are followed here.
     CString strUrl = lpszUrl;
     for (int nRedirects = 0;; nRedirects++)
     {
-        HINTERNET hUrl = m_pfnOpenUrl(m_hSession, strUrl, NULL, 0, dwFlags, 0);
+        HINTERNET hUrl =
+            m_pfnOpenUrl(m_hSession, strUrl, NULL, 0, dwFlags | INTERNET_FLAG_NO_AUTO_REDIRECT, 0);
         if (hUrl == NULL)
         {
             m_strError = _T("Cannot connect to file version URL");
@@ -153,51 +160,29 @@ HINTERNET CVersionChecker::OpenFollowing(LPCTSTR lpszUrl)
         DWORD dwStatus = 0;
         DWORD dwSize = sizeof(dwStatus);
         if (!m_pfnQueryInfo(hUrl, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &dwStatus, &dwSize, NULL))
-            return hUrl; // not an HTTP address: no status to check
-        if (dwStatus == HTTP_STATUS_OK)
-            return hUrl;
+            return hUrl; // not an HTTP address
         BOOL bRedirect = dwStatus == HTTP_STATUS_MOVED || dwStatus == HTTP_STATUS_REDIRECT ||
                          dwStatus == HTTP_STATUS_REDIRECT_METHOD ||
                          dwStatus == HTTP_STATUS_REDIRECT_KEEP_VERB || dwStatus == 308;
-        if (bRedirect)
-        {
-            char szLocation[2048];
-            DWORD dwLength = sizeof(szLocation) - 1;
-            BOOL bLocation = m_pfnQueryInfo(hUrl, HTTP_QUERY_LOCATION, szLocation, &dwLength, NULL);
-            m_pfnCloseHandle(hUrl);
-            char szNext[2048];
-            DWORD dwNext = sizeof(szNext);
-            if (bLocation)
-                szLocation[dwLength < sizeof(szLocation) ? dwLength : sizeof(szLocation) - 1] = '\0';
-            if (!bLocation || !m_pfnCombineUrl(strUrl, szLocation, szNext, &dwNext, 0))
-            {
-                m_strError.Format(_T("The version server answered %lu without a valid new address."),
-                                  (unsigned long)dwStatus);
-                return NULL;
-            }
-            if (nRedirects >= MAX_REDIRECTS)
-            {
-                m_strError.Format(_T("The version server redirected the request more than %d times."),
-                                  (int)MAX_REDIRECTS);
-                return NULL;
-            }
-            strUrl = szNext;
-            continue;
-        }
-        // An error page is the server's answer, not a version file: say what the server said.
-        char szText[256];
-        DWORD dwText = sizeof(szText) - 1;
-        CString strText;
-        if (m_pfnQueryInfo(hUrl, HTTP_QUERY_STATUS_TEXT, szText, &dwText, NULL))
-        {
-            szText[dwText < sizeof(szText) ? dwText : sizeof(szText) - 1] = '\0';
-            strText = szText;
-        }
+        if (!bRedirect)
+            return hUrl; // whatever the server sent is read as the file
+        char szLocation[2048];
+        DWORD dwLength = sizeof(szLocation) - 1;
+        if (!m_pfnQueryInfo(hUrl, HTTP_QUERY_LOCATION, szLocation, &dwLength, NULL))
+            return hUrl; // nowhere to go: the answer itself is what was sent
+        szLocation[dwLength < sizeof(szLocation) ? dwLength : sizeof(szLocation) - 1] = '\0';
+        char szNext[2048];
+        DWORD dwNext = sizeof(szNext);
+        if (!m_pfnCombineUrl(strUrl, szLocation, szNext, &dwNext, 0))
+            return hUrl;
         m_pfnCloseHandle(hUrl);
-        m_strError.Format(_T("The version server answered: %lu %s"), (unsigned long)dwStatus,
-                          (LPCTSTR)strText);
-        m_strError.TrimRight();
-        return NULL;
+        if (nRedirects >= MAX_REDIRECTS)
+        {
+            // As when the system gives up on a redirection itself: the address could not be opened.
+            m_strError = _T("Cannot connect to file version URL");
+            return NULL;
+        }
+        strUrl = szNext;
     }
 }
 

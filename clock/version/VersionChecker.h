@@ -29,7 +29,7 @@ public:
 
     // Files above this size are refused: the real file is well under a kilobyte. Redirections are
     // followed this many times at most: a server that sends the request round in a loop ends the
-    // check instead of drawing requests without end.
+    // check instead of drawing requests without end (the system's own following has no limit).
     enum
     {
         MAX_DOWNLOAD = 64 * 1024,
@@ -82,8 +82,8 @@ protected:
     volatile LONG m_bAborted;
 
     BOOL Download(LPCTSTR lpszUrl, LPCTSTR lpszTempFolder);
-    // Opens the URL, following at most MAX_REDIRECTS redirections, and accepts only the server's
-    // "200" (or a URL that is not HTTP); NULL with m_strError otherwise.
+    // Opens the URL, following at most MAX_REDIRECTS redirections; whatever the server answers in
+    // the end is the file. NULL with m_strError when it cannot be opened.
     HINTERNET OpenFollowing(LPCTSTR lpszUrl);
     void ForgetTempFile();
     void CloseSession();

@@ -256,4 +256,18 @@ TEST(CorvitaBzip2, RefusesForeignContainers)
                  38);
     EXPECT_TRUE(bz.Decompress(sound, out));
     EXPECT_EQ(BufferBytes(out), "abc");
+    // The stored length only sizes the room: a large one is taken, and one that leaves no room for
+    // the 20 bytes more is a buffer that cannot be made.
+    const std::string stream(reinterpret_cast<const char*>(sound.GetData()) + 8, sound.GetSize() - 8);
+    DataBuffer large;
+    large.Append("\xE1\xA7\x94\xB3\x01\x00\x00\x10", 8);
+    large.Append(stream.data(), (unsigned long)stream.size());
+    DataBuffer roomy;
+    EXPECT_TRUE(bz.Decompress(large, roomy));
+    EXPECT_EQ(BufferBytes(roomy), "abc");
+    DataBuffer endless;
+    endless.Append("\xE1\xA7\x94\xB3\xFF\xFF\xFF\xFF", 8);
+    endless.Append(stream.data(), (unsigned long)stream.size());
+    EXPECT_FALSE(bz.Decompress(endless, out));
+    EXPECT_EQ(BufferBytes(out), "abc");
 }

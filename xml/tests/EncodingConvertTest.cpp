@@ -40,6 +40,11 @@ TEST(EncodingConvert, ConvertsBetweenCodePages)
         {1201, 65001, std::string("\xFF\xFE\xE9\x00", 4), true, "C3 A9"},
         {1200, 65001, std::string("\xFE\xFF\x00\xE9", 4), true, "C3 A9"},
         {1201, 65001, std::string("\x00\xE9", 2), true, "C3 A9"},
+        // A mark against the declared page decides the byte order, also on the way to the other
+        // UTF-16 page.
+        {1200, 1201, std::string("\xFE\xFF\x00\x41", 4), true, "00 41"},
+        {1201, 1200, std::string("\xFF\xFE\x41\x00", 4), true, "41 00"},
+        {1200, 1201, std::string("\xFF\xFE\x41\x00", 4), true, "00 41"},
         // Codes that the published Windows tables leave undefined have no mapping either way.
         {1252, 65001,
          "a\x81"
@@ -84,6 +89,19 @@ TEST(EncodingConvert, ConvertsBetweenCodePages)
         {65005, 65001, std::string("\xAC\x20\x00\x00", 4), true, "E2 82 AC"},
         {65006, 1252, std::string("\x00\x00\x20\xAC", 4), true, "80"},
         {65001, 65000, "A+\xC3\xA9", true, "41 2B 2D 2B 41 4F 6B 2D"},
+        // A character dropped on the way costs that character, not the text around it.
+        {65001, 65000,
+         "a\xFF"
+         "b",
+         false, "61 62"},
+        {1252, 65005,
+         "a\x81"
+         "b",
+         false, "61 00 00 00 62 00 00 00"},
+        {1252, 65006,
+         "a\x81"
+         "b",
+         false, "00 00 00 61 00 00 00 62"},
         {65000, 65001, "+AOk-", true, "C3 A9"},
         {932, 65001,
          "\x88\x9F\x82\xA0"
@@ -198,8 +216,8 @@ TEST(EncodingConvert, ErrorActionsReplaceUnconvertibleCharacters)
     }
 }
 
-// A conversion from one code page to the same one takes the text as it stands after its mark,
-// whatever the page's byte order.
+// A conversion from one code page to the same one takes the text as it stands after its mark; a
+// mark against the page's byte order turns the text into the page's order.
 TEST(EncodingConvert, ViaUnicodeToTheSamePageAppendsUnchanged)
 {
     struct
@@ -210,8 +228,9 @@ TEST(EncodingConvert, ViaUnicodeToTheSamePageAppendsUnchanged)
     } cases[] = {
         {1201, std::string("\x00\x41\x00\x42", 4), "00 41 00 42"},
         {1201, std::string("\xFE\xFF\x00\x41", 4), "00 41"},
-        {1201, std::string("\xFF\xFE\x41\x00", 4), "41 00"},
-        {1200, std::string("\xFE\xFF\x00\x41", 4), "00 41"},
+        {1201, std::string("\xFF\xFE\x41\x00", 4), "00 41"},
+        {1200, std::string("\xFE\xFF\x00\x41", 4), "41 00"},
+        {1200, std::string("\xFF\xFE\x41\x00", 4), "41 00"},
         {65006, std::string("\x00\x00\x00\x41", 4), "00 00 00 41"},
     };
     for (auto& c : cases)
@@ -284,6 +303,71 @@ TEST(EncodingConvert, PrivateUseTextIsNoMarker)
         memcpy(e.m_substitute, "<not a char>", 12);
         EXPECT_FALSE(e.Convert(c.from, c.to, (const unsigned char*)c.text, 3, o));
         EXPECT_EQ(BufferBytes(o), "a<not a char>z") << c.from << "->" << c.to;
+    }
+}
+
+// Under the actions that mark what the first stage writes (1, 6 and 7) a real U+EFFD followed by a
+// small unit is still text: it gets the action as an unconvertible character, and the units after it
+// are converted in step. A marked run of the first stage passes as written beside it.
+TEST(EncodingConvert, PrivateUseTextIsNoMarkerUnderMarkingActions)
+{
+    const std::string effd = "\xEE\xBF\xBD"; // U+EFFD
+    struct
+    {
+        std::string unit; // UTF-8 of the unit after U+EFFD
+        const char* hex;  // its 1250 form
+    } units[] = {
+        {std::string("\0", 1), "00"},
+        {"\x01", "01"},
+        {"\x02", "02"},
+        {"\x03", "03"},
+        {"\x04", "04"},
+        {"\x05", "05"},
+        {"\xC4\x82", "C3"},
+        {"\xC4\x83", "E3"},
+        {"\xC4\x84", "A5"},
+        {"\xC4\x85", "B9"},
+    };
+    struct
+    {
+        unsigned long action;
+        const char* effdHex; // what the action writes for U+EFFD
+    } actions[] = {{1, "3F"}, {6, "EE BF BD"}, {7, "EE BF BD"}};
+    for (auto& a : actions)
+        for (auto& u : units)
+        {
+            for (int last = 0; last < 2; last++)
+            {
+                std::string in = "a" + effd + u.unit + (last ? "" : "bc");
+                std::string hex = std::string("61 ") + a.effdHex + " " + u.hex + (last ? "" : " 62 63");
+                DataBuffer out;
+                EncodingConvert conv;
+                conv.m_errorAction = a.action;
+                conv.m_fallbackCodePage = 65001;
+                conv.m_substituteCount = 1;
+                conv.m_substitute[0] = '?';
+                EXPECT_FALSE(conv.Convert(65001, 1250, reinterpret_cast<const unsigned char*>(in.data()),
+                                          (unsigned long)in.size(), out));
+                EXPECT_EQ(Hex(BufferBytes(out)), hex) << "action " << a.action << " " << Hex(in);
+            }
+        }
+    // A byte that is no UTF-8 goes through the first stage marked, right before the private-use text.
+    struct
+    {
+        unsigned long action;
+        const char* hex;
+    } mixed[] = {{1, "61 3F 3F 03 62"}, {7, "61 FF EE BF BD 03 62"}};
+    for (auto& m : mixed)
+    {
+        const std::string in = "a\xFF" + effd + "\x03" + "b";
+        DataBuffer out;
+        EncodingConvert conv;
+        conv.m_errorAction = m.action;
+        conv.m_substituteCount = 1;
+        conv.m_substitute[0] = '?';
+        EXPECT_FALSE(conv.Convert(65001, 1250, reinterpret_cast<const unsigned char*>(in.data()),
+                                  (unsigned long)in.size(), out));
+        EXPECT_EQ(Hex(BufferBytes(out)), m.hex) << "action " << m.action;
     }
 }
 

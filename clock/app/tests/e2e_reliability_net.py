@@ -1,8 +1,8 @@
 """Misbehaving peers and damaged settings of the network parts through the real program: a time-out
 stored far too large with a silent server and synchronise-at-start on still lets the window appear;
 an interval of 0 never floods the server; with the offset guard off a reply's times are used as they
-stand, and a reply to another request never sets the clock; the version check stops a redirection loop after a few requests, reports
-a 404 as the server's answer, and an Exit during a slow download leaves no temporary file. The
+stand, and a reply to another request never sets the clock; the version check stops a redirection loop after a few requests, reads
+a 404 page as the version file it is not, and an Exit during a slow download leaves no temporary file. The
 clock is never set: the program's clock setter records the times it is asked for."""
 
 import http.server
@@ -207,7 +207,11 @@ class VersionServer:
                     self.wfile.flush()
                     outer.release.wait(60)
                 else:
-                    self.send_error(404, "Not Found")
+                    body = b"<html><head><title>404 Not Found</title></head><body>Not Found</body></html>"
+                    self.send_response(404)
+                    self.send_header("Content-Length", str(len(body)))
+                    self.end_headers()
+                    self.wfile.write(body)
 
             def log_message(self, *args):
                 pass
@@ -247,8 +251,8 @@ def version_check(h, server, base):
 
 
 def version_answers(h, server):
-    for base, message, most in (("loop", "The version server redirected the request more than 5 times.", 6),
-                                ("missing", "The version server answered: 404 Not Found", 1)):
+    for base, message, most in (("loop", "Cannot connect to file version URL", 6),
+                                ("missing", "XML Document root is incorrect", 1)):
         before = len(server.requests)
         prog, wnd, dlg = version_check(h, server, base)
         h.wait_for(lambda: h.text(dlg, ids["IDC_VERSION_TEXT"]) != REQUESTING, timeout=60, what="the check to end")

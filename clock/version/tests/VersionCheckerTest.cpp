@@ -160,12 +160,14 @@ TEST(VersionCheckerTest, FailedDownloadLeavesNoFile)
 namespace
 {
 // An HTTP server on loopback that answers each path with a fixed reply, counting the requests. A
-// reply that starts with "SLOW" sends the rest but its last byte, then waits for Release.
+// reply that starts with "SLOW" sends the rest but its last byte, then waits for Release. After
+// SwitchAfter(n, reply), every request from the n-th on gets that reply.
 class CLoopbackHttp
 {
 public:
     explicit CLoopbackHttp(const std::vector<std::pair<std::string, std::string>>& replies)
-        : m_replies(replies), m_nRequests(0), m_hRelease(::CreateEventA(NULL, TRUE, FALSE, NULL))
+        : m_replies(replies), m_nRequests(0), m_nSwitchAfter(0),
+          m_hRelease(::CreateEventA(NULL, TRUE, FALSE, NULL))
     {
         WSADATA data;
         ::WSAStartup(MAKEWORD(1, 1), &data);
@@ -198,6 +200,12 @@ public:
     }
     long Requests() const { return m_nRequests; }
     void Release() { ::SetEvent(m_hRelease); }
+    // Before any request that it changes.
+    void SwitchAfter(long nRequests, const std::string& reply)
+    {
+        m_switched = reply;
+        m_nSwitchAfter = nRequests;
+    }
 
 private:
     static DWORD WINAPI Run(LPVOID pParam)
@@ -217,13 +225,15 @@ private:
                     break;
                 request.append(buf, n);
             }
-            ::InterlockedIncrement(&p->m_nRequests);
+            long nRequest = ::InterlockedIncrement(&p->m_nRequests);
             size_t nStart = request.find(' ') + 1;
             std::string path = request.substr(nStart, request.find(' ', nStart) - nStart);
             std::string reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             for (const auto& r : p->m_replies)
                 if (path == r.first)
                     reply = r.second;
+            if (p->m_nSwitchAfter > 0 && nRequest >= p->m_nSwitchAfter)
+                reply = p->m_switched;
             if (reply.compare(0, 4, "SLOW") == 0)
             {
                 reply = reply.substr(4);
@@ -240,6 +250,8 @@ private:
 
     std::vector<std::pair<std::string, std::string>> m_replies;
     volatile long m_nRequests;
+    long m_nSwitchAfter;
+    std::string m_switched;
     HANDLE m_hRelease;
     SOCKET m_hSocket;
     UINT m_nPort;
@@ -259,7 +271,10 @@ const char kGoodFile[] =
     "<rel><v>2.34.013</v></rel><beta><v>2.30.000</v></beta></info></Quendra_Version_Info>";
 } // namespace
 
-TEST(VersionCheckerTest, RedirectsAreFollowedAFewTimesAndTheStatusIsChecked)
+// Whatever the server answers is read as the version file: an error page ends in the reading's own
+// message, and a version file is taken whatever the status. Redirections are followed, a loop
+// only a few times.
+TEST(VersionCheckerTest, RedirectsAreFollowedAFewTimesAndEveryAnswerIsRead)
 {
     const std::string loop = Reply("302 Found", "Location: /loop/velmorainfo.xml\r\n", "");
     CLoopbackHttp server({
@@ -268,6 +283,11 @@ TEST(VersionCheckerTest, RedirectsAreFollowedAFewTimesAndTheStatusIsChecked)
         {"/hop2/velmorainfo.xml", Reply("307 Temporary Redirect", "Location: ../ok/velmorainfo.xml\r\n", "")},
         {"/ok/velmorainfo.xml", Reply("200 OK", "", kGoodFile)},
         {"/broken/velmorainfo.xml", Reply("500 Internal Server Error", "", "<html>oops</html>")},
+        {"/gone/velmorainfo.xml",
+         Reply("404 Not Found", "",
+               "<html><head><title>404 Not Found</title></head><body>Not Found</body></html>")},
+        {"/odd/velmorainfo.xml", Reply("404 Not Found", "", kGoodFile)},
+        {"/nowhere/velmorainfo.xml", Reply("302 Found", "", "<html>moved</html>")},
     });
     ::SetEnvironmentVariableA("VELMORA_ROUTE", NULL);
     struct Row
@@ -278,9 +298,12 @@ TEST(VersionCheckerTest, RedirectsAreFollowedAFewTimesAndTheStatusIsChecked)
         long nRequests;
     } rows[] = {
         {"/hop", TRUE, "", 3},
-        {"/loop", FALSE, "The version server redirected the request more than 5 times.", 6},
-        {"/missing", FALSE, "The version server answered: 404 Not Found", 1},
-        {"/broken", FALSE, "The version server answered: 500 Internal Server Error", 1},
+        {"/loop", FALSE, "Cannot connect to file version URL", 6},
+        {"/missing", FALSE, "Cannot load VersionInfo XML document", 1}, // an empty 404
+        {"/gone", FALSE, "XML Document root is incorrect", 1},
+        {"/broken", FALSE, "XML Document root is incorrect", 1},
+        {"/odd", TRUE, "", 1},
+        {"/nowhere", FALSE, "XML Document root is incorrect", 1},
     };
     for (const Row& r : rows)
     {
@@ -295,6 +318,30 @@ TEST(VersionCheckerTest, RedirectsAreFollowedAFewTimesAndTheStatusIsChecked)
         EXPECT_TRUE(folder.Files().empty()) << r.pszBase;
         EXPECT_EQ(r.bOk, checker.m_bNewerRelease) << r.pszBase;
     }
+}
+
+// Why the checker counts redirections itself: WinInet, asked with the flags of the check alone,
+// follows a loop for as long as the server keeps it going (here until the server gives up on it).
+TEST(VersionCheckerTest, TheSystemFollowsARedirectionLoopWithoutLimit)
+{
+    CLoopbackHttp server(
+        {{"/loop/velmorainfo.xml", Reply("302 Found", "Location: /loop/velmorainfo.xml\r\n", "")}});
+    server.SwitchAfter(200, Reply("200 OK", "", kGoodFile));
+    HINTERNET hSession = ::InternetOpenA(kProduct, INTERNET_OPEN_TYPE_PRECONFIG, NULL, NULL, 0);
+    ASSERT_TRUE(hSession != NULL);
+    HINTERNET hUrl = ::InternetOpenUrlA(hSession, server.Base("/loop/velmorainfo.xml"), NULL, 0,
+                                        INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
+    EXPECT_TRUE(hUrl != NULL);
+    EXPECT_EQ(200, server.Requests());
+    if (hUrl != NULL)
+    {
+        char buf[1024];
+        DWORD dwRead = 0;
+        EXPECT_TRUE(::InternetReadFile(hUrl, buf, sizeof(buf), &dwRead));
+        EXPECT_EQ(std::string(kGoodFile), std::string(buf, dwRead));
+        ::InternetCloseHandle(hUrl);
+    }
+    ::InternetCloseHandle(hSession);
 }
 
 namespace

@@ -110,21 +110,17 @@ void CVersionCheckDlg::StartCheck(BOOL bManual, BOOL bWithBeta)
     ::InterlockedIncrement(&m_pJob->nRefs);
     m_bRunning = TRUE;
     ::InterlockedIncrement(&g_nChecksRunning);
-    DWORD dwId = 0;
-    HANDLE hThread = ::CreateThread(NULL, 0, WorkerProc, m_pJob, 0, &dwId);
-    if (hThread == NULL)
+    if (AfxBeginThread(WorkerProc, m_pJob, THREAD_PRIORITY_NORMAL, 0, 0) == NULL)
     {
         ::InterlockedDecrement(&g_nChecksRunning);
         m_pJob->Release();
         // The message handler ends the check as a failure, as for any other.
         m_pJob->checker.m_strError = _T("Cannot start the version check.");
         PostMessage(WM_VERSIONCHECKFINI, 0, 0);
-        return;
     }
-    ::CloseHandle(hThread);
 }
 
-DWORD WINAPI CVersionCheckDlg::WorkerProc(LPVOID pParam)
+UINT AFX_CDECL CVersionCheckDlg::WorkerProc(LPVOID pParam)
 {
     CJob* pJob = (CJob*)pParam;
     pJob->bResult =

@@ -88,7 +88,7 @@ protected:
     CJob* m_pJob;
     IVersionCheckHost* m_pHost;
 
-    static DWORD WINAPI WorkerProc(LPVOID pParam);
+    static UINT AFX_CDECL WorkerProc(LPVOID pParam);
     void SetResultText(const CString& strText);
 
     virtual BOOL OnInitDialog();
