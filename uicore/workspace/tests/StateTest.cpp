@@ -403,6 +403,106 @@ TEST_F(StateTest, DamagedItemsOfSubMenusRefuseTheWholeValue)
     EXPECT_EQ((UINT)ID_DEMO_MENU_FIRST, pLevel->m_nID);
 }
 
+// A button as its class writes it, with an image index chosen freely.
+void WriteButton(CArchive& ar, UINT nID, int iImage, BOOL bUserImage)
+{
+    ar.WriteClass(RUNTIME_CLASS(CORXToolbarButton));
+    ar << nID << (UINT)0 << iImage << CString(_T("&Open")) << bUserImage << (BOOL)FALSE << (BOOL)FALSE
+       << (BOOL)TRUE;
+}
+
+// What no menu can show is refused whole before anything takes it: sub-menus nested deeper than
+// the system builds a menu, and image indices that no image list holds, which the command
+// manager would otherwise hand to every item of the command.
+TEST_F(StateTest, MenusTooDeepToBuildAndImagesNoListHoldsRefuseTheWholeValue)
+{
+    // The system's own limit: a sub-menu 30 deep goes into a menu, one 31 deep does not.
+    HMENU hChain = ::CreatePopupMenu();
+    ASSERT_TRUE(::AppendMenuA(hChain, MF_STRING, ID_DEMO_MENU_FIRST, "&First"));
+    for (int nDepth = 1; nDepth <= 31; nDepth++)
+    {
+        HMENU hOuter = ::CreatePopupMenu();
+        BOOL bTaken = ::AppendMenuA(hOuter, MF_POPUP, (UINT_PTR)hChain, "&Sub");
+        EXPECT_EQ(nDepth <= 30, bTaken != FALSE) << nDepth;
+        if (!bTaken)
+        {
+            ::DestroyMenu(hOuter);
+            break;
+        }
+        hChain = hOuter;
+    }
+    ::DestroyMenu(hChain);
+
+    // A bar's menu button whose menu holds sub-menus nested nDepth deep, the last with one item.
+    CORXToolbarMenuButton subMenu;
+    subMenu.m_nID = (UINT)-1;
+    subMenu.m_strText = _T("&Sub");
+    CORXToolbarButton item(ID_DEMO_MENU_FIRST, -1, _T("&First"));
+    auto Nested = [&](int nDepth) {
+        return StoreToBytes([&](CArchive& ar) {
+            ar.WriteCount(1);
+            for (int i = 0; i <= nDepth; i++)
+                WriteMenuHead(ar, subMenu, 1);
+            ar.WriteObject(&item);
+            WriteBarTail(ar);
+        });
+    };
+    EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, Nested(30)));
+    ASSERT_TRUE(m_pWorkspace->LoadState(NULL, m_pFrame));
+    ASSERT_EQ(1, m_bar.GetCount());
+    const CORXToolbarMenuButton* pMenu = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, m_bar.GetButton(0));
+    ASSERT_TRUE(pMenu != NULL);
+    HMENU hMenu = pMenu->CreateMenu();
+    EXPECT_TRUE(hMenu != NULL);
+    ::DestroyMenu(hMenu);
+
+    const int nImages = CORXToolBar::GetImages().GetCount();
+    ASSERT_GT(nImages, 1);
+    CORXCommandManager* pMgr = CORXCommandManager::GetCmdMgr();
+    ASSERT_TRUE(m_bar.RestoreOriginalState());
+    const int iOpenImage = pMgr->GetCmdImage(ID_DEMO_OPEN, FALSE);
+    ASSERT_GE(iOpenImage, 0);
+    auto OneButton = [&](int iImage, BOOL bUserImage) {
+        return StoreToBytes([&](CArchive& ar) {
+            ar.WriteCount(1);
+            WriteButton(ar, ID_DEMO_OPEN, iImage, bUserImage);
+            WriteBarTail(ar);
+        });
+    };
+    struct Case
+    {
+        const char* pszName;
+        Bytes data;
+    } cases[] = {
+        {"sub-menus 31 deep", Nested(31)},
+        {"sub-menus 254 deep", Nested(254)},
+        {"image -5", OneButton(-5, FALSE)},
+        {"image 0x7F7FFFFF", OneButton(0x7F7FFFFF, FALSE)},
+        {"the image after the last", OneButton(nImages, FALSE)},
+        {"a user image with no user images", OneButton(0, TRUE)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(m_bar.RestoreOriginalState());
+        ChangeBar();
+        EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, c.data));
+        EXPECT_FALSE(m_bar.LoadState(m_pWorkspace->GetRegistrySectionPath()));
+        EXPECT_EQ(kResourceIds, Ids(m_bar));
+        EXPECT_EQ(iOpenImage, pMgr->GetCmdImage(ID_DEMO_OPEN, FALSE));
+        EXPECT_EQ(-1, pMgr->GetCmdImage(ID_DEMO_OPEN, TRUE));
+    }
+
+    // The last image the lists hold, and no image at all, are taken.
+    for (int iImage : {nImages - 1, -1})
+    {
+        EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, OneButton(iImage, FALSE)));
+        ASSERT_TRUE(m_bar.LoadState(m_pWorkspace->GetRegistrySectionPath())) << iImage;
+        ASSERT_EQ(1, m_bar.GetCount());
+        EXPECT_EQ((UINT)ID_DEMO_OPEN, m_bar.GetItemID(0));
+    }
+}
+
 // What an undamaged start writes comes back the same at every start: items without an image keep
 // their user-image flag rather than turning it at each load.
 TEST_F(StateTest, MenusOfItemsWithoutImagesSaveTheSameBytesAtEveryStart)
