@@ -210,18 +210,24 @@ TEST_F(StateTest, FirstRunEmptyBaseAndCleaningNeverReachTheProgramsOwnSettings)
     EXPECT_TRUE(App().WriteProfileValue(_T("Clock"), _T("ClockOnTop"), REG_DWORD, Dwords({1})));
     ASSERT_TRUE(m_pWorkspace->SaveState(NULL, m_pFrame));
 
-    // Without a base the workspace key would be the program's own: nothing is read, written or
-    // deleted.
+    // Without a base the workspace's key is the program's own: loading, saving and the window's
+    // placement run there, and only cleaning, which would delete every other setting with it,
+    // refuses.
     CORXWorkspace other;
     other.SetRegistryBase(_T(""));
-    EXPECT_FALSE(other.LoadState(NULL, m_pFrame));
-    EXPECT_FALSE(other.SaveState(NULL, m_pFrame));
+    EXPECT_TRUE(other.LoadState(NULL, m_pFrame));
+    EXPECT_EQ(6, other.GetSavedVersionMajor());
+    other.SaveState(NULL, m_pFrame);
+    EXPECT_TRUE(other.StoreWindowPlacement(CRect(10, 20, 300, 400), 0, SW_SHOWNORMAL));
+    CRect rectPlaced;
+    int nFlags = -1;
+    int nShowCmd = -1;
+    EXPECT_TRUE(other.LoadWindowPlacement(rectPlaced, nFlags, nShowCmd));
+    EXPECT_EQ(CRect(10, 20, 300, 400), rectPlaced);
     EXPECT_FALSE(other.CleanState());
-    EXPECT_FALSE(other.StoreWindowPlacement(CRect(1, 2, 3, 4), 0, SW_SHOWNORMAL));
     EXPECT_EQ(1u, GetDword(_T("Clock"), _T("ClockOnTop")));
     DWORD dwType = 0;
     Bytes data;
-    EXPECT_FALSE(App().ReadProfileValue(_T("ORXControlBarVersion"), _T("Major"), dwType, data));
 
     // Cleaning takes the workspace's key and only that.
     ASSERT_TRUE(m_pWorkspace->CleanState());
