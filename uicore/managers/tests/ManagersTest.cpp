@@ -605,6 +605,24 @@ public:
 };
 IMPLEMENT_SERIAL(CNotedTool, CORXUserTool, VERSIONABLE_SCHEMA | 3)
 
+// The ids kept for tools are never disabled for lack of a handler, whether or not a tool has one
+// yet; the commands after them are.
+TEST_F(ManagersTest, TheCommandUiSparesTheWholeRangeOfTheTools)
+{
+    CORXUserToolsManager tools(32500, 32510, 32519);
+    ASSERT_TRUE(tools.FindTool(32512) == NULL);
+    CORXToolBar bar;
+    ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    for (UINT nID : {32510u, 32512u, 32519u, 32520u})
+        ASSERT_GE(bar.InsertButton(new CORXToolbarButton(nID, -1, _T("Tool"))), 0);
+    bar.OnUpdateCmdUI(m_pFrame, TRUE);
+    EXPECT_FALSE(bar.GetButtonStyle(0) & TBBS_DISABLED);
+    EXPECT_FALSE(bar.GetButtonStyle(1) & TBBS_DISABLED);
+    EXPECT_FALSE(bar.GetButtonStyle(2) & TBBS_DISABLED);
+    EXPECT_TRUE(bar.GetButtonStyle(3) & TBBS_DISABLED);
+    bar.DestroyWindow();
+}
+
 TEST_F(ManagersTest, UserToolsOfTheApplicationsOwnClassComeBack)
 {
     CORXUserToolsManager manager(32500, 32510, 32519, RUNTIME_CLASS(CNotedTool));
