@@ -6,8 +6,9 @@
 
 #include "ORXToolbarControlButton.h"
 
-// The combo box and the flat edit field drawn over it; both call back into their button.
-typedef CORXHostedCtrl<CComboBox> CORXComboBoxCtrl;
+// The combo box and the flat edit field drawn over it; both call back into their button, and only
+// the flat field leaves its keys to the button first.
+typedef CORXHostedCtrl<CComboBox, false> CORXComboBoxCtrl;
 typedef CORXHostedCtrl<CEdit> CORXComboEdit;
 
 class CORXToolbarComboBoxButton : public CORXToolbarControlButton
