@@ -622,6 +622,12 @@ TEST_F(StateTest, VersionWhileLoadingAndResetAfterLoadOfAChangedResource)
     EXPECT_EQ(6, pWorkspace->m_nMajorWhileLoading);
     EXPECT_EQ(33, pWorkspace->m_nMinorWhileLoading);
     EXPECT_TRUE(CORXToolbarButton::m_bUpdateImages);
+
+    // Always resetting, the bars are rebuilt without a frame too.
+    ChangeBar();
+    ASSERT_NE(kResourceIds, Ids(m_bar));
+    ASSERT_TRUE(pWorkspace->LoadState(NULL, NULL));
+    EXPECT_EQ(kResourceIds, Ids(m_bar));
 }
 
 TEST_F(StateTest, KeyNamesJoinIndexAndResourceIdAndProfileSectionsAreRelative)
