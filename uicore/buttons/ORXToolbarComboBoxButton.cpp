@@ -163,7 +163,7 @@ BOOL CORXToolbarComboBoxButton::SelectItem(int iIndex, BOOL bNotify)
 
 CComboBox* CORXToolbarComboBoxButton::CreateCombo(CWnd* pWndParent, const CRect& rect)
 {
-    CORXComboBoxCtrl* pCombo = new CORXComboBoxCtrl(*this);
+    CComboBox* pCombo = new CComboBox;
     if (!pCombo->Create(m_dwStyle, rect, pWndParent, m_nID))
     {
         delete pCombo;

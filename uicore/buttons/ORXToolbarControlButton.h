@@ -55,15 +55,13 @@ protected:
     BOOL m_bIsHotEdit;
 };
 
-// bKeys: the button sees the control's keys before the control does; without it the control
-// handles its keys itself.
-template <class TControl, bool bKeys = true> class CORXHostedCtrl : public TControl
+template <class TControl> class CORXHostedCtrl : public TControl
 {
 public:
     explicit CORXHostedCtrl(CORXToolbarControlButton& button) : m_button(button) {}
     virtual BOOL PreTranslateMessage(MSG* pMsg)
     {
-        if (bKeys && m_button.PreTranslateKey(pMsg, this))
+        if (m_button.PreTranslateKey(pMsg, this))
             return TRUE;
         return TControl::PreTranslateMessage(pMsg);
     }
