@@ -575,11 +575,7 @@ void CORXSizingControlBar::LoadState(LPCTSTR lpszProfileName)
         Expand(TRUE);
 
     m_bRolled = pApp->GetProfileInt(strSection, _T("RolledFloat"), m_bRolled) != 0;
-    // Only these states mean anything to the mini frame: any other would show the wrong caption
-    // button there and be written back, so the bar keeps the one it has.
-    const int nRollState = (int)pApp->GetProfileInt(strSection, _T("RolledFloatDynamicState"), m_nRollState);
-    if (nRollState == 0 || (nRollState >= 2 && nRollState <= 5))
-        m_nRollState = nRollState;
+    m_nRollState = (int)pApp->GetProfileInt(strSection, _T("RolledFloatDynamicState"), m_nRollState);
     if (m_nRollState == 2 || m_nRollState == 4)
         m_bRolled = TRUE;
     CORXMiniDockFrameWnd* pMiniFrame = DYNAMIC_DOWNCAST(CORXMiniDockFrameWnd, GetParentFrame());

@@ -35,6 +35,9 @@ public:
 
     virtual BOOL Create(LPCTSTR lpszWindowName, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper,
                         UINT nID, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP);
+    // Takes the whole row, or gives it back; nothing for a floating bar or one alone in its row.
+    virtual void Expand(BOOL bToggle);
+    virtual void EnableChildren(BOOL bEnable);
 
     // Attributes
 public:
@@ -88,10 +91,6 @@ public:
     // Whether the hide button and the floating frame's close box may hide the bar.
     virtual BOOL CanBeHidden() const { return TRUE; }
 
-    // Takes the whole row, or gives it back; nothing for a floating bar or one alone in its row.
-    void Expand(BOOL bToggle);
-    void EnableChildren(BOOL bEnable);
-
     // Pure arithmetic of the bar, apart from any window.
     // Limits a size read back from storage: at most the maximum (when set) and the screen, at
     // least the minimum.
@@ -116,7 +115,6 @@ public:
 
     // Overridables
 protected:
-    virtual BOOL IsSizingBar() const { return TRUE; }
     virtual void OnTrackStart(UINT nHitTest, CPoint ptScreen);
     // Ends a resize: the bar keeps the size it was dragged to, however the resize ends.
     virtual void OnTrackStop();
@@ -124,6 +122,7 @@ protected:
     virtual void OnTrackInvertTracker();
     virtual void FitRow();
     virtual void DrawCaption(CDC* pDC, const CRect& rectWindow);
+    virtual BOOL IsSizingBar() const { return TRUE; }
 
     // Implementation
 public:

@@ -923,7 +923,7 @@ void CORXToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
         state.m_nID = nID;
         BOOL bDisable = bDisableIfNoHndler;
         if (CORXServices::Find<CORXUserToolsLink>() != NULL &&
-            CORXServices::Find<CORXUserToolsLink>()->IsUserToolCmd(nID))
+            CORXServices::Find<CORXUserToolsLink>()->IsToolsRangeCmd(nID))
             bDisable = FALSE;
         state.DoUpdate(pTarget, bDisable);
     }
@@ -947,7 +947,7 @@ void CORXToolBar::UpdateButton(int nIndex)
     state.m_nIndexMax = (UINT)GetCount();
     state.m_nID = nID;
     BOOL bDisable = !(CORXServices::Find<CORXUserToolsLink>() != NULL &&
-                      CORXServices::Find<CORXUserToolsLink>()->IsUserToolCmd(nID));
+                      CORXServices::Find<CORXUserToolsLink>()->IsToolsRangeCmd(nID));
     state.DoUpdate(pTarget, bDisable);
 }
 

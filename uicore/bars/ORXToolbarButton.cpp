@@ -209,6 +209,12 @@ void CORXToolbarButton::Serialize(CArchive& ar)
         ar >> m_bDragFromCollection;
         ar >> bText;
         ar >> bImage;
+        // An index that no list holds cannot be drawn, and SetImage would hand it through the
+        // command manager to every item of the command. A separator keeps its width there, and a
+        // shortcut's image is one of its own bar's, which that bar's reader checks.
+        if (!(m_nStyle & TBBS_SEPARATOR) && GetFaceKind() != faceShortcut &&
+            !IsImageInLists(iImage, m_bUserButton))
+            AfxThrowArchiveException(CArchiveException::badIndex, NULL);
         SetImage(iImage);
         // The show flags come back as they were stored: a button whose picture is not one of its
         // own (a palette's current command) has no image index, and SetImage turning it to text
@@ -229,12 +235,50 @@ void CORXToolbarButton::Serialize(CArchive& ar)
     }
 }
 
+namespace
+{
+// How deep the lists being read lie inside one another: a bar's own list is the first.
+int s_nListNesting = 0;
+
+// The system builds no menu with a sub-menu nested more than 30 deep. A bar's button opens a menu
+// of its own, so its items nest 31 deep at most: the list that holds them is the 32nd.
+const int kMaxListNesting = 32;
+
+// One more list level for as long as a list, or a button that stands for one, is being read.
+class CListNesting
+{
+public:
+    CListNesting() { s_nListNesting++; }
+    ~CListNesting() { s_nListNesting--; }
+    CListNesting(const CListNesting&) = delete;
+    CListNesting& operator=(const CListNesting&) = delete;
+    int Depth() const { return s_nListNesting; }
+};
+} // namespace
+
+BOOL CORXToolbarButton::IsImageInLists(int iImage, BOOL bUserImage)
+{
+    if (iImage == -1)
+        return TRUE;
+    if (iImage < 0)
+        return FALSE;
+    if (bUserImage)
+    {
+        CORXToolbarImageList* pUserImages = CORXToolBar::GetUserImages();
+        return pUserImages != NULL && iImage < pUserImages->GetCount();
+    }
+    return iImage < CORXToolBar::GetImages().GetCount() || iImage < CORXToolBar::GetMenuImages().GetCount();
+}
+
 void CORXToolbarButton::ReadList(CArchive& ar, CObList& list)
 {
+    CListNesting nesting;
     const DWORD nMark = ar.GetObjectMark();
     try
     {
         DWORD nCount = ar.ReadCount();
+        if (nCount > 0 && nesting.Depth() > kMaxListNesting)
+            AfxThrowArchiveException(CArchiveException::badIndex, NULL);
         // Every entry takes at least its two-byte tag: a count beyond that cannot be sound.
         ar.CheckAvailable((ULONGLONG)nCount * 2);
         for (DWORD i = 0; i < nCount; i++)
@@ -278,6 +322,8 @@ CORXToolbarButton* CORXToolbarButton::CreateFromOleData(COleDataObject* pDataObj
         CSharedFile file;
         file.SetHandle(hGlobal, FALSE); // the file frees the memory
         CArchive ar(&file, CArchive::load, 4096);
+        // The button lands in a bar's list: its items nest one level deeper than their own list.
+        CListNesting nesting;
         pObject = ar.ReadObject(RUNTIME_CLASS(CORXToolbarButton));
         ar.Close();
     }

@@ -120,9 +120,13 @@ public:
     // list, for a bar and for every sub-menu inside it. Every entry must be a button made afresh
     // from its own record: a null entry, an object of another class, and a reference to an object
     // read before (an item twice, or a menu holding itself) are damage, as are sub-menus nested
-    // deeper than the archive reads objects. Damage raises an archive exception and leaves the
-    // list empty, with nothing it had read left for a later reference to find.
+    // deeper than a menu can hold them (31 levels below a bar's own buttons). Damage raises an
+    // archive exception and leaves the list empty, with nothing it had read left for a later
+    // reference to find.
     static void ReadList(CArchive& ar, CObList& list);
+    // Whether a stored image index is one the shared images (or the user images) hold; -1, no
+    // image, always is.
+    static BOOL IsImageInLists(int iImage, BOOL bUserImage);
 
     // Fields, in the order of the class's published layout
 public:

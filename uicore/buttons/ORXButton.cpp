@@ -432,35 +432,26 @@ void CORXButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState)
 void CORXButton::DrawBorder(CDC* pDC, CRect& rectClient, UINT uiState)
 {
     BOOL bPushed = (m_bPushed && m_bHover) || (uiState & ODS_SELECTED) != 0 || m_bChecked;
-    // Two pixels go to the border whichever frames are drawn, so the content keeps its place
-    // while the button turns hot.
-    CRect rectInside = rectClient;
-    rectInside.DeflateRect(2, 2);
+    // Each frame drawn takes one pixel from the rectangle.
+    auto Frame = [&](COLORREF clrTopLeft, COLORREF clrBottomRight) {
+        pDC->Draw3dRect(rectClient, clrTopLeft, clrBottomRight);
+        rectClient.DeflateRect(1, 1);
+    };
     if (!bPushed)
     {
         if (m_nFlatStyle == BUTTONSTYLE_SEMIFLAT && !m_bHighlighted)
         {
-            rectClient = rectInside;
+            rectClient.DeflateRect(2, 2);
             return;
         }
-        pDC->Draw3dRect(rectClient, globalData.clrBtnHilite, globalData.clrBtnDkShadow);
+        Frame(globalData.clrBtnHilite, globalData.clrBtnDkShadow);
         if (m_nFlatStyle == BUTTONSTYLE_3D || (m_nFlatStyle == BUTTONSTYLE_FLAT && m_bHighlighted))
-        {
-            CRect rectInner = rectClient;
-            rectInner.DeflateRect(1, 1);
-            pDC->Draw3dRect(rectInner, globalData.clrBtnLight, globalData.clrBtnShadow);
-        }
-        rectClient = rectInside;
+            Frame(globalData.clrBtnLight, globalData.clrBtnShadow);
         return;
     }
-    pDC->Draw3dRect(rectClient, globalData.clrBtnDkShadow, globalData.clrBtnHilite);
+    Frame(globalData.clrBtnDkShadow, globalData.clrBtnHilite);
     if (m_nFlatStyle != BUTTONSTYLE_SEMIFLAT)
-    {
-        CRect rectInner = rectClient;
-        rectInner.DeflateRect(1, 1);
-        pDC->Draw3dRect(rectInner, globalData.clrBtnShadow, globalData.clrBtnLight);
-    }
-    rectClient = rectInside;
+        Frame(globalData.clrBtnShadow, globalData.clrBtnLight);
     rectClient.OffsetRect(m_sizePushOffset);
 }
 
@@ -468,8 +459,7 @@ void CORXButton::OnDrawFocusRect(CDC* pDC, const CRect& rectClient)
 {
     COLORREF clrFace = m_clrFace != (COLORREF)-1 ? m_clrFace : globalData.clrBtnFace;
     CRect rect = rectClient;
-    if (!m_bTransparent)
-        pDC->Draw3dRect(rect, clrFace, clrFace);
+    pDC->Draw3dRect(rect, clrFace, clrFace);
     rect.DeflateRect(2, 2);
     pDC->DrawFocusRect(rect);
 }

@@ -31,16 +31,6 @@ CString GetWindowTextOf(HWND hwnd)
     }
     return str;
 }
-
-// The next control of the bar, after the one that has the focus, that takes the focus.
-void FocusNextTabItem(CWnd* pBar, HWND hwndFrom)
-{
-    if (pBar == NULL || pBar->GetSafeHwnd() == NULL)
-        return;
-    HWND hwndNext = ::GetNextDlgTabItem(pBar->GetSafeHwnd(), hwndFrom, FALSE);
-    if (hwndNext != NULL && hwndNext != hwndFrom)
-        ::SetFocus(hwndNext);
-}
 } // namespace
 
 /////////////////////////////////////////////////////////////////////////////
@@ -56,8 +46,7 @@ CORXToolbarComboBoxButton::CORXToolbarComboBoxButton()
 }
 
 CORXToolbarComboBoxButton::CORXToolbarComboBoxButton(UINT uiID, int iImage, DWORD dwStyle, int iWidth)
-    : CORXToolbarControlButton(uiID, iImage, dwStyle | WS_CHILD | WS_VISIBLE | WS_VSCROLL,
-                               iWidth == 0 ? kDefaultWidth : iWidth)
+    : CORXToolbarControlButton(uiID, iImage, dwStyle, iWidth)
 {
     Initialize();
 }
@@ -174,7 +163,7 @@ BOOL CORXToolbarComboBoxButton::SelectItem(int iIndex, BOOL bNotify)
 
 CComboBox* CORXToolbarComboBoxButton::CreateCombo(CWnd* pWndParent, const CRect& rect)
 {
-    CORXComboBoxCtrl* pCombo = new CORXComboBoxCtrl(*this);
+    CComboBox* pCombo = new CComboBox;
     if (!pCombo->Create(m_dwStyle, rect, pWndParent, m_nID))
     {
         delete pCombo;
@@ -571,11 +560,11 @@ BOOL CORXToolbarComboBoxButton::PreTranslateKey(MSG* pMsg, CWnd* pField)
     switch (nKey)
     {
     case VK_TAB:
-        FocusNextTabItem(GetBar(), pField->GetSafeHwnd());
+        FocusNextTabItem(pField);
         return TRUE;
     case VK_ESCAPE:
         m_pWndCombo->ShowDropDown(FALSE);
-        GiveFocusBack();
+        FocusOwnerFrame(pField);
         return TRUE;
     case VK_UP:
     case VK_DOWN:
@@ -611,8 +600,6 @@ void CORXToolbarComboBoxButton::CopyFrom(const CORXToolbarButton& s)
     m_iWidth = pSrc->m_iWidth;
     m_bSerializeContent = pSrc->m_bSerializeContent;
     m_bIsHotEdit = pSrc->m_bIsHotEdit;
-    m_iSelIndex = pSrc->m_iSelIndex;
-    m_strEdit = pSrc->m_strEdit;
 }
 
 void CORXToolbarComboBoxButton::SerializeItems(CArchive& ar)

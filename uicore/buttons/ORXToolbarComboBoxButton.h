@@ -6,8 +6,8 @@
 
 #include "ORXToolbarControlButton.h"
 
-// The combo box and the flat edit field drawn over it; both call back into their button.
-typedef CORXHostedCtrl<CComboBox> CORXComboBoxCtrl;
+// The flat edit field drawn over the combo box calls back into its button; the combo box itself
+// is the plain control, which handles its own keys.
 typedef CORXHostedCtrl<CEdit> CORXComboEdit;
 
 class CORXToolbarComboBoxButton : public CORXToolbarControlButton

@@ -9,13 +9,12 @@
 IMPLEMENT_DYNAMIC(CORXToolbarControlButton, CORXToolbarButton)
 
 CORXToolbarControlButton::CORXToolbarControlButton(DWORD dwStyle, int iWidth)
-    : m_dwStyle(dwStyle), m_iWidth(iWidth), m_bIsHotEdit(FALSE), m_hwndLastFocus(NULL)
+    : m_dwStyle(dwStyle), m_iWidth(iWidth), m_bIsHotEdit(FALSE)
 {
 }
 
 CORXToolbarControlButton::CORXToolbarControlButton(UINT uiID, int iImage, DWORD dwStyle, int iWidth)
-    : CORXToolbarButton(uiID, iImage), m_dwStyle(dwStyle), m_iWidth(iWidth), m_bIsHotEdit(FALSE),
-      m_hwndLastFocus(NULL)
+    : CORXToolbarButton(uiID, iImage), m_dwStyle(dwStyle), m_iWidth(iWidth), m_bIsHotEdit(FALSE)
 {
 }
 
@@ -56,13 +55,8 @@ CRect CORXToolbarControlButton::DrawCustomizeField(CDC* pDC, const CRect& rect)
     return rectField;
 }
 
-void CORXToolbarControlButton::OnFieldFocus(BOOL bSet, HWND hwndOld)
+void CORXToolbarControlButton::OnFieldFocus(BOOL bSet)
 {
-    // Only a window outside the bar counts: Tab between the bar's controls keeps the first one.
-    CWnd* pBar = GetBar();
-    if (bSet && hwndOld != NULL && ::IsWindow(hwndOld) && pBar != NULL && hwndOld != pBar->GetSafeHwnd() &&
-        !::IsChild(pBar->GetSafeHwnd(), hwndOld))
-        m_hwndLastFocus = hwndOld;
     if (!bSet)
         m_bIsHotEdit = FALSE;
     if (IsFlat())
@@ -89,19 +83,21 @@ void CORXToolbarControlButton::OnFieldMouseLeave()
         RedrawFace();
 }
 
-void CORXToolbarControlButton::GiveFocusBack()
+void CORXToolbarControlButton::FocusOwnerFrame(CWnd* pField)
 {
-    HWND hwnd = m_hwndLastFocus;
-    m_hwndLastFocus = NULL;
-    if (hwnd != NULL && ::IsWindow(hwnd) && ::IsWindowVisible(hwnd) && ::IsWindowEnabled(hwnd))
-    {
-        ::SetFocus(hwnd);
-        return;
-    }
-    CWnd* pBar = GetBar();
-    CWnd* pFrame = pBar != NULL ? pBar->GetParentFrame() : NULL;
+    CWnd* pFrame = pField != NULL && pField->GetSafeHwnd() != NULL ? pField->GetTopLevelFrame() : NULL;
     if (pFrame == NULL)
         pFrame = AfxGetMainWnd();
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
         pFrame->SetFocus();
+}
+
+void CORXToolbarControlButton::FocusNextTabItem(CWnd* pField)
+{
+    CWnd* pBar = GetBar();
+    if (pBar == NULL || pBar->GetSafeHwnd() == NULL || pField == NULL)
+        return;
+    HWND hwndNext = ::GetNextDlgTabItem(pBar->GetSafeHwnd(), pField->GetSafeHwnd(), FALSE);
+    if (hwndNext != NULL && hwndNext != pField->GetSafeHwnd())
+        ::SetFocus(hwndNext);
 }

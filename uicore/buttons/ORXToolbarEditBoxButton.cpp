@@ -38,8 +38,7 @@ CORXToolbarEditBoxButton::CORXToolbarEditBoxButton() : CORXToolbarControlButton(
 }
 
 CORXToolbarEditBoxButton::CORXToolbarEditBoxButton(UINT uiID, int iImage, DWORD dwStyle, int iWidth)
-    : CORXToolbarControlButton(uiID, iImage, dwStyle | WS_CHILD | WS_VISIBLE,
-                               iWidth == 0 ? kDefaultWidth : iWidth)
+    : CORXToolbarControlButton(uiID, iImage, dwStyle, iWidth)
 {
     Initialize();
 }
@@ -225,18 +224,12 @@ BOOL CORXToolbarEditBoxButton::PreTranslateKey(MSG* pMsg, CWnd* pField)
         return FALSE;
     if (pMsg->wParam == VK_TAB)
     {
-        CWnd* pBar = GetBar();
-        if (pBar != NULL)
-        {
-            HWND hwndNext = ::GetNextDlgTabItem(pBar->GetSafeHwnd(), m_pWndEdit->GetSafeHwnd(), FALSE);
-            if (hwndNext != NULL && hwndNext != m_pWndEdit->GetSafeHwnd())
-                ::SetFocus(hwndNext);
-        }
+        FocusNextTabItem(pField);
         return TRUE;
     }
     if (pMsg->wParam == VK_ESCAPE)
     {
-        GiveFocusBack();
+        FocusOwnerFrame(pField);
         return TRUE;
     }
     return FALSE;

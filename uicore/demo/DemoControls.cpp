@@ -20,13 +20,19 @@ BOOL CDemoControls::Create(CFrameWnd* pFrame, PFN_LOG pfnLog)
     if (!m_wndBar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, ID_DEMO_CTRLSBAR))
         return FALSE;
     m_wndBar.SetWindowText(_T("Controls"));
-    CORXToolbarComboBoxButton combo(ID_DEMO_COMBO, -1, CBS_DROPDOWNLIST, 120);
+    CORXToolbarComboBoxButton combo(ID_DEMO_COMBO, -1, CORXToolbarComboBoxButton::kDefaultStyle, 120);
     combo.AddItem(_T("Alpha"), 100);
     combo.AddItem(_T("Beta"), 200);
     combo.AddItem(_T("Gamma"), 300);
-    combo.SelectItem(0, FALSE);
-    CORXToolbarEditBoxButton edit(ID_DEMO_EDIT, -1, ES_AUTOHSCROLL | WS_BORDER, 120);
-    if (m_wndBar.InsertButtonCopy(combo) < 0 || m_wndBar.InsertButtonCopy(edit) < 0)
+    CORXToolbarEditBoxButton edit(ID_DEMO_EDIT, -1,
+                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | WS_BORDER, 120);
+    int iCombo = m_wndBar.InsertButtonCopy(combo);
+    if (iCombo < 0 || m_wndBar.InsertButtonCopy(edit) < 0)
+        return FALSE;
+    // A copy takes the items and not the selection.
+    CORXToolbarComboBoxButton* pCombo =
+        DYNAMIC_DOWNCAST(CORXToolbarComboBoxButton, m_wndBar.GetButton(iCombo));
+    if (pCombo == NULL || !pCombo->SelectItem(0, FALSE))
         return FALSE;
 
     // Ctrl+K, bound through the keyboard manager into the frame's own table.
@@ -69,6 +75,15 @@ BOOL CDemoControls::OnCommand(WPARAM wParam)
             DYNAMIC_DOWNCAST(CORXToolbarComboBoxButton, m_wndBar.GetButton(m_wndBar.CommandToIndex(nID)));
         if (pCombo != NULL)
             m_pfnLog("combo %d %s", pCombo->GetCurSel(), pCombo->GetText());
+        return TRUE;
+    }
+    if (nID == ID_DEMO_COMBO)
+    {
+        // The control's other notifications, and any command it sends without one.
+        CORXToolbarComboBoxButton* pCombo =
+            DYNAMIC_DOWNCAST(CORXToolbarComboBoxButton, m_wndBar.GetButton(m_wndBar.CommandToIndex(nID)));
+        CComboBox* pCtrl = pCombo != NULL ? pCombo->GetComboBox() : NULL;
+        m_pfnLog("combo code %d %d", iCode, pCtrl != NULL ? pCtrl->GetCurSel() : -1);
         return TRUE;
     }
     if (nID == ID_DEMO_EDIT && iCode == EN_CHANGE)

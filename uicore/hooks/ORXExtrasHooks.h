@@ -190,6 +190,8 @@ public:
     virtual CString GetToolName(int iIndex) const { return CString(); }
     // The tool's icon to the clipboard; FALSE when it could not be copied.
     virtual BOOL CopyToolIcon(UINT uiCmd) { return FALSE; }
+    // Whether the command lies in the ids kept for tools, whether or not a tool has it.
+    virtual BOOL IsToolsRangeCmd(UINT uiCmd) const { return IsUserToolCmd(uiCmd); }
 };
 
 // The menu sounds, offered by the menus: a bar that sends a command asks for the command sound

@@ -25,22 +25,13 @@ const UINT kAccelRecord = 6; // flags, a zero pad byte, key, command; read back 
 static_assert(sizeof(ACCEL) == kAccelRecord && offsetof(ACCEL, key) == 2 && offsetof(ACCEL, cmd) == 4,
               "a stored record is the control's ACCEL");
 
-// The flags a stored key may carry; anything else is no key the control could have made.
-const BYTE kAccelFlags = FVIRTKEY | FNOINVERT | FSHIFT | FCONTROL | FALT;
-// Far more keys than a keyboard has combinations: a longer value is refused before it is copied.
-const UINT kMaxAccelRecords = 4096;
-
-// The stored record of one key. The pad byte is whatever the table's copy left in memory, so it is
-// written as 0 rather than copied: the value then has one form whichever build writes it.
-void PutAccelRecord(const ACCEL& accel, BYTE* pRecord)
-{
-    pRecord[0] = accel.fVirt & kAccelFlags;
-    pRecord[1] = 0;
-    pRecord[2] = (BYTE)accel.key;
-    pRecord[3] = (BYTE)(accel.key >> 8);
-    pRecord[4] = (BYTE)accel.cmd;
-    pRecord[5] = (BYTE)(accel.cmd >> 8);
-}
+// The table keeps no more of a key's flags than these seven bits: the eighth marks the last record
+// of a table resource, never a key.
+const BYTE kAccelTableFlags = 0x7F;
+// The most records a table holds.
+const UINT kMaxAccelRecords = 32767;
+// The flags that tell one key from another.
+const BYTE kKeyFlags = FVIRTKEY | FNOINVERT | FSHIFT | FCONTROL | FALT;
 
 // A character key is one byte of the code page, but the table's copy hands one from 0x80 up back
 // sign-extended (0xFFE9 for 0xE9) on some systems, and tables saved from such a copy hold that
@@ -57,11 +48,8 @@ BOOL IsSameKey(const ACCEL& a, const ACCEL& b)
     return a.key == b.key && ((a.fVirt ^ b.fVirt) & ~FNOINVERT) == 0;
 }
 
-// Whether the records read back could be a table that this manager or an earlier one wrote: every
-// flag known, every bound key real, every command a 16-bit id other than 0xFFFF (0 binds nothing:
-// an excluded command's key, which earlier saves kept), and no record written twice. Keys that
-// differ only in FNOINVERT are kept side by side by earlier assignments, and were saved so. A
-// sign-extended character comes back as its byte.
+// Whether the records read back are a table that one could hold: every record is, except one with
+// a flag the table does not keep. A sign-extended character comes back as its byte.
 BOOL IsSoundTable(ACCEL* pAccel, int nCount)
 {
     if (nCount <= 0 || (UINT)nCount > kMaxAccelRecords)
@@ -69,18 +57,10 @@ BOOL IsSoundTable(ACCEL* pAccel, int nCount)
     for (int i = 0; i < nCount; i++)
     {
         ACCEL& accel = pAccel[i];
-        if ((accel.fVirt & ~kAccelFlags) != 0 || accel.cmd == 0xFFFF)
+        if ((accel.fVirt & ~kAccelTableFlags) != 0)
             return FALSE;
         if (!(accel.fVirt & FVIRTKEY))
             accel.key = CharacterKey(accel.key);
-        // Virtual keys and characters are one byte each; key 0 is only the record of a table from
-        // which every key was removed (RemoveKey), which binds nothing.
-        if (accel.key > 0xFF || (accel.key == 0 && (accel.cmd != 0 || accel.fVirt != FVIRTKEY)))
-            return FALSE;
-        for (int j = 0; j < i; j++)
-            if (pAccel[j].key == accel.key && pAccel[j].fVirt == accel.fVirt && pAccel[j].cmd != 0 &&
-                accel.cmd != 0)
-                return FALSE;
     }
     return TRUE;
 }
@@ -196,7 +176,7 @@ HACCEL CORXKeyboardManager::RemoveKey(HACCEL hAccel, BYTE fVirt, WORD nKey)
     int nCount = GetAccelRecords(hAccel, pAccel);
     int nNew = 0;
     for (int i = 0; i < nCount; i++)
-        if (!(pAccel[i].key == nKey && (pAccel[i].fVirt & kAccelFlags) == (fVirt & kAccelFlags)))
+        if (!(pAccel[i].key == nKey && (pAccel[i].fVirt & kKeyFlags) == (fVirt & kKeyFlags)))
             pAccel[nNew++] = pAccel[i];
     HACCEL hNew = NULL;
     if (nNew > 0)
@@ -309,34 +289,14 @@ BOOL CORXKeyboardManager::SaveTable(LPCTSTR lpszProfileName, int nId, HACCEL hAc
     BOOL bOK = FALSE;
     if (nCount > 0)
     {
-        // A key whose command may not be customised was loaded bound to nothing: it is not kept,
-        // and a table left with no key is stored as the empty table's one record.
-        std::vector<BYTE> records;
-        records.reserve(nCount * kAccelRecord);
+        // The pad byte after the flags is whatever the copy left there: written as 0, the value
+        // has one form for one table.
         for (int i = 0; i < nCount; i++)
-        {
-            if (pAccel[i].cmd == 0)
-                continue;
-            // A second record of a key already written is never reached by the table's search.
-            BOOL bWritten = FALSE;
-            for (int j = 0; j < i && !bWritten; j++)
-                bWritten = pAccel[j].cmd != 0 && pAccel[j].key == pAccel[i].key &&
-                           (pAccel[j].fVirt & kAccelFlags) == (pAccel[i].fVirt & kAccelFlags);
-            if (bWritten)
-                continue;
-            records.resize(records.size() + kAccelRecord);
-            PutAccelRecord(pAccel[i], &records[records.size() - kAccelRecord]);
-        }
-        if (records.empty())
-        {
-            const ACCEL accelNone = {FVIRTKEY, 0, 0};
-            records.resize(kAccelRecord);
-            PutAccelRecord(accelNone, records.data());
-        }
+            ((BYTE*)&pAccel[i])[1] = 0;
         CORXRegistrySP regSP;
         CORXRegistry& reg = regSP.CreateRegistry(FALSE, FALSE);
         bOK = reg.CreateKey(GetTableKey(lpszProfileName, nId)) &&
-              reg.Write(kAcceleratorsValue, records.data(), (UINT)records.size());
+              reg.Write(kAcceleratorsValue, (LPBYTE)pAccel, (UINT)(nCount * kAccelRecord));
     }
     delete[] pAccel;
     return bOK;
@@ -352,8 +312,8 @@ HACCEL CORXKeyboardManager::LoadTable(LPCTSTR lpszProfileName, int nId)
     UINT nBytes = 0;
     if (!reg.Read(kAcceleratorsValue, pData, nBytes))
         return NULL;
-    // A value that is not a whole number of records, or whose records no table could hold, is
-    // refused whole: the owner keeps the table it has, and that is what is saved again.
+    // A value that is not a whole number of records, or that no table could hold, is refused
+    // whole: the owner keeps the table it has, and that is what is saved again.
     HACCEL hAccel = NULL;
     if (pData != NULL && nBytes > 0 && nBytes % kAccelRecord == 0 &&
         nBytes / kAccelRecord <= kMaxAccelRecords)
@@ -393,28 +353,22 @@ BOOL CORXKeyboardManager::SaveState(LPCTSTR lpszProfileName, CFrameWnd* pDefault
 
 BOOL CORXKeyboardManager::LoadState(LPCTSTR lpszProfileName, CFrameWnd* pDefaultFrame)
 {
-    BOOL bOK = FALSE;
     CPtrArray arTemplates;
     GetTemplates(arTemplates);
     for (int i = 0; i < (int)arTemplates.GetSize(); i++)
     {
         CDocTemplate* pTemplate = (CDocTemplate*)arTemplates[i];
         HACCEL hAccel = LoadTable(lpszProfileName, (int)pTemplate->m_nIDResource);
-        if (hAccel != NULL && InstallTemplateTable(pTemplate, hAccel))
-            bOK = TRUE;
+        if (hAccel != NULL)
+            InstallTemplateTable(pTemplate, hAccel);
     }
     CFrameWnd* pFrame = GetFrame(pDefaultFrame);
     if (pFrame == NULL)
-        return bOK;
+        return TRUE;
     HACCEL hAccel = LoadTable(lpszProfileName, 0);
-    if (hAccel != NULL)
-    {
-        if (InstallTable(pFrame, hAccel))
-            bOK = TRUE;
-        else
-            ::DestroyAcceleratorTable(hAccel);
-    }
-    return bOK;
+    if (hAccel != NULL && !InstallTable(pFrame, hAccel))
+        ::DestroyAcceleratorTable(hAccel);
+    return TRUE;
 }
 
 void CORXKeyboardManager::ResetAll(CFrameWnd* pDefaultFrame)

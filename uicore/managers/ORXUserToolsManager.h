@@ -80,6 +80,7 @@ public:
     virtual UINT GetToolCmd(int iIndex) const;
     virtual CString GetToolName(int iIndex) const;
     virtual BOOL CopyToolIcon(UINT uiCmd);
+    virtual BOOL IsToolsRangeCmd(UINT uiCmd) const { return uiCmd >= m_uiCmdFirst && uiCmd <= m_uiCmdLast; }
 
 protected:
     void RemoveAllTools();

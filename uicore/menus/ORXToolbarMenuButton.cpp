@@ -672,7 +672,7 @@ void CORXToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarImage
         CORXVisualManager::ORXButtonState state = (bDropped || (m_nStyle & TBBS_PRESSED))
                                                       ? CORXVisualManager::ButtonsIsPressed
                                                       : CORXVisualManager::ButtonsIsHighlighted;
-        pLook->OnDrawButtonBorder(pDC, this, bDropped ? rect : rectButton, state);
+        pLook->OnDrawButtonBorder(pDC, this, rectButton, state);
         pLook->OnDrawButtonBorder(pDC, this, rectArrow, state);
     }
 }

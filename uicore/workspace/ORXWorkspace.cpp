@@ -96,8 +96,6 @@ BOOL CORXWorkspace::LoadState(LPCTSTR lpszSectionName, CFrameWnd* pFrame)
 {
     if (lpszSectionName != NULL)
         SetRegistryBase(lpszSectionName);
-    if (m_strRegSection.IsEmpty())
-        return FALSE;
     CString strSection = GetRegistrySectionPath();
     PreLoadState();
 
@@ -168,7 +166,7 @@ BOOL CORXWorkspace::LoadState(LPCTSTR lpszSectionName, CFrameWnd* pFrame)
 
     CORXToolbarButton::m_bUpdateImages = bUpdateImages;
 
-    if (pFrame != NULL && (m_bAlwaysReset || (m_bResetAfterLoad && bResetNeeded)))
+    if (m_bAlwaysReset || (m_bResetAfterLoad && bResetNeeded))
     {
         for (POSITION pos = gAllToolbars.GetHeadPosition(); pos != NULL;)
         {
@@ -176,7 +174,7 @@ BOOL CORXWorkspace::LoadState(LPCTSTR lpszSectionName, CFrameWnd* pFrame)
             if (pBar != NULL && pBar->GetSafeHwnd() != NULL && pBar->CanBeRestored())
                 pBar->RestoreOriginalState();
         }
-        if (pFrame->GetSafeHwnd() != NULL)
+        if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
             pFrame->RecalcLayout();
     }
 
@@ -193,8 +191,6 @@ BOOL CORXWorkspace::SaveState(LPCTSTR lpszSectionName, CFrameWnd* pFrame)
         return FALSE;
     if (lpszSectionName != NULL)
         SetRegistryBase(lpszSectionName);
-    if (m_strRegSection.IsEmpty())
-        return FALSE;
     CString strSection = GetRegistrySectionPath();
     PreSaveState();
 
@@ -282,8 +278,6 @@ BOOL CORXWorkspace::OnContextHelp(CWnd* pWnd, const DWORD* dwHelpIDArray)
 
 BOOL CORXWorkspace::LoadWindowPlacement(CRect& rectNormalPosition, int& nFlags, int& nShowCmd)
 {
-    if (m_strRegSection.IsEmpty())
-        return FALSE;
     CORXRegistrySP regSP;
     CORXRegistry& reg = regSP.CreateRegistry(FALSE, TRUE);
     if (!reg.Open(GetRegistrySectionPath(_T("WindowPlacement"))))
@@ -317,8 +311,6 @@ BOOL CORXWorkspace::IsPlacementSound(const CRect& rect, int nFlags, int nShowCmd
 
 BOOL CORXWorkspace::StoreWindowPlacement(const CRect& rectNormalPosition, int nFlags, int nShowCmd)
 {
-    if (m_strRegSection.IsEmpty())
-        return FALSE;
     CORXRegistrySP regSP;
     CORXRegistry& reg = regSP.CreateRegistry(FALSE, FALSE);
     if (!reg.CreateKey(GetRegistrySectionPath(_T("WindowPlacement"))))

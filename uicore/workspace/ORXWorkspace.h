@@ -23,7 +23,8 @@ public:
     // Operations
 public:
     // The saved UI state below the workspace's key. A section first replaces the registry base.
-    // All three are refused (FALSE) while the base is empty: the key would be the program's own.
+    // Cleaning is refused (FALSE) while the base is empty: the key would be the program's own,
+    // with every other setting in it.
     // Loading answers TRUE once it ran, whether or not anything was saved. Saving answers FALSE
     // when saving is disabled or when a part of the state could not be written, else TRUE.
     virtual BOOL LoadState(LPCTSTR lpszSectionName = NULL, CFrameWnd* pFrame = NULL);

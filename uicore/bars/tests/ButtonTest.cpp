@@ -1,8 +1,11 @@
 // Tool-bar buttons: the archive form, the command manager's part, storable commands, sizes.
 #include <gtest/gtest.h>
 
+#include "DemoIds.h"
 #include "ORXCommandManager.h"
+#include "ORXToolBar.h"
 #include "ORXToolbarButton.h"
+#include "ORXToolbarImageList.h"
 #include "ORXWorkspace.h"
 #include "TestSupport.h"
 
@@ -16,11 +19,21 @@ TEST(ToolbarButton, ArchiveFormHoldsTheFieldsInTheirOrder)
                     "01 00 00 00 | 01 00 00 00"),
               StoreToBytes(button));
 
-    // Reading back lets the command manager learn the user image.
+    // Reading back lets the command manager learn the user image, one the user images hold.
+    const Bytes userImage7 =
+        Image("07 90 00 00 | 00 00 00 00 | 07 00 00 00 | 00 | 01 00 00 00 | 00 00 00 00 |"
+              "00 00 00 00 | 01 00 00 00");
+    CORXToolbarButton refused;
+    EXPECT_TRUE(LoadThrowsArchiveException(refused, userImage7));
+    EXPECT_EQ(-1, CORXCommandManager::GetCmdMgr()->GetCmdImage(0x9007, TRUE));
+    CORXToolbarImageList userImages;
+    ASSERT_TRUE(userImages.Load(IDR_DEMO_SECOND));
+    ASSERT_TRUE(userImages.Load(IDR_DEMO_TOOLBAR, NULL, TRUE));
+    ASSERT_GT(userImages.GetCount(), 7);
+    CORXToolBar::SetUserImages(&userImages);
     CORXToolbarButton back;
-    ASSERT_TRUE(
-        LoadFromBytes(back, Image("07 90 00 00 | 00 00 00 00 | 07 00 00 00 | 00 | 01 00 00 00 | 00 00 00 00 |"
-                                  "00 00 00 00 | 01 00 00 00")));
+    ASSERT_TRUE(LoadFromBytes(back, userImage7));
+    CORXToolBar::SetUserImages(NULL);
     EXPECT_EQ(0x9007u, back.m_nID);
     EXPECT_TRUE(back.m_bUserButton);
     EXPECT_EQ(7, back.GetImage());

@@ -106,6 +106,8 @@ protected:
 
 TEST(CustomizeDragData, AButtonComesBackFromItsDragDataWithItsClassAndFields)
 {
+    // The shared images hold the image the button names.
+    ASSERT_TRUE(CORXToolBar::GetImages().Load(IDR_DEMO_TOOLBAR));
     CORXToolbarButton button(ID_DEMO_ALARM, 5, _T("Al&arm\tCtrl+A"), FALSE, TRUE);
     button.m_bText = TRUE;
     button.m_bImage = FALSE;
@@ -152,6 +154,7 @@ TEST(CustomizeDragData, AButtonComesBackFromItsDragDataWithItsClassAndFields)
 // beyond it is zero. A fixed image of it gives the button.
 TEST(CustomizeDragData, TheDataIsOneFixedImageAndThatImageGivesTheButton)
 {
+    ASSERT_TRUE(CORXToolBar::GetImages().Load(IDR_DEMO_TOOLBAR));
     CORXToolbarButton button(ID_DEMO_ALARM, 5, _T("Al&arm"), FALSE, TRUE);
     button.m_bText = TRUE;
     button.m_bDragFromCollection = TRUE;
@@ -182,6 +185,7 @@ TEST(CustomizeDragData, TheDataIsOneFixedImageAndThatImageGivesTheButton)
 
 TEST(CustomizeDragData, ForeignOtherClassAndDamagedDataIsRefused)
 {
+    ASSERT_TRUE(CORXToolBar::GetImages().Load(IDR_DEMO_TOOLBAR));
     CORXToolbarButton button(ID_DEMO_NEW, 0, _T("New"));
     COleDataSource source;
     ASSERT_TRUE(button.PrepareDrag(source));

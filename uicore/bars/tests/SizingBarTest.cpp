@@ -129,18 +129,19 @@ public:
 };
 } // namespace
 
-TEST_F(SizingBarTest, AStoredRollStateOrTabThatMeansNothingLeavesTheBarsOwn)
+TEST_F(SizingBarTest, AStoredRollStateIsTakenAsItIsAndATabThatMeansNothingLeavesTheTabWindowsOwn)
 {
     CORXSizingControlBar* pBar = NewBar();
     pBar->SetRollState(3, FALSE);
+    // Only 2 and 4 roll the bar up; any other state is the bar's as it was stored.
     for (int nStored : {1, 6, -1, 0x10002})
     {
         App().WriteProfileInt(kSection, _T("RolledFloatDynamicState"), nStored);
         pBar->LoadState(kProfile);
-        EXPECT_EQ(3, pBar->GetRollState()) << nStored;
+        EXPECT_EQ(nStored, pBar->GetRollState()) << nStored;
         EXPECT_FALSE(pBar->IsRolled()) << nStored;
         pBar->SaveState(kProfile);
-        EXPECT_EQ(3, Stored(_T("RolledFloatDynamicState"))) << nStored;
+        EXPECT_EQ(nStored, Stored(_T("RolledFloatDynamicState"))) << nStored;
     }
     App().WriteProfileInt(kSection, _T("RolledFloatDynamicState"), 2);
     pBar->LoadState(kProfile);
@@ -567,6 +568,11 @@ TEST_F(DockedSizingBarTest, AFloatingBarKeepsItsFloatingSizeWhileItsFrameIsOpen)
     CRect rectOpen;
     pMini->GetWindowRect(rectOpen);
     EXPECT_GT(rectOpen.Height(), 210);
+
+    // A stored state goes to the frame the bar floats in as it is.
+    App().WriteProfileInt(kSection, _T("RolledFloatDynamicState"), 6);
+    m_first.LoadState(kProfile);
+    EXPECT_EQ(6, pMini->GetRollState());
 }
 
 TEST_F(DockedSizingBarTest, TheFloatingFrameShowsItsCaptionButtonAndAClickOnItAlwaysActs)

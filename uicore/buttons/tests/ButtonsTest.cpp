@@ -333,6 +333,28 @@ TEST_F(ButtonsTest, BordersByStyleAndState)
         EXPECT_EQ(c.clrInnerTopLeft, surface.At(1, 1)) << c.nStyle << " " << c.uiState;
     }
 
+    // Each frame takes one pixel: a flat button that is not hot draws one, and its focus rectangle,
+    // a frame in the face colour and the dotted one two pixels inside, starts right after it.
+    button.m_nFlatStyle = CORXButton::BUTTONSTYLE_FLAT;
+    surface.Draw(button, ODS_FOCUS);
+    auto DotsInRow = [&](int y) {
+        int nDots = 0;
+        for (int x = 1; x < 39; x++)
+            nDots += surface.At(x, y) != face;
+        return nDots;
+    };
+    EXPECT_EQ(globalData.clrBtnHilite, surface.At(0, 0));
+    EXPECT_EQ(face, surface.At(1, 1));
+    EXPECT_EQ(0, DotsInRow(2));
+    EXPECT_GT(DotsInRow(3), 10);
+    // A transparent button's focus rectangle is framed in the face colour too.
+    button.m_nFlatStyle = CORXButton::BUTTONSTYLE_NOBORDERS;
+    button.m_bTransparent = TRUE;
+    surface.Draw(button, ODS_FOCUS);
+    EXPECT_EQ(face, surface.At(2, 2));
+    EXPECT_EQ(face, surface.At(37, 17));
+    button.m_bTransparent = FALSE;
+
     // A checked check box is drawn pushed and lightened, unless that is turned off.
     CORXButton check;
     ASSERT_TRUE(Make(check, _T(""), BS_CHECKBOX, 72, 50));

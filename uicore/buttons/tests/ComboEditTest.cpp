@@ -94,6 +94,13 @@ TEST(ComboBoxButton, SelectionStaysWithinTheItems)
     EXPECT_EQ(150, combo.GetWidth());
     EXPECT_EQ(150, combo.GetDropDownHeight());
     EXPECT_EQ(0x50200403u, combo.GetComboStyle());
+    // The caller's style and width are the button's as they are.
+    CORXToolbarComboBoxButton own(kComboId, -1, CBS_DROPDOWN, 0);
+    EXPECT_EQ((DWORD)CBS_DROPDOWN, own.GetComboStyle());
+    EXPECT_EQ(0, own.GetWidth());
+    CORXToolbarEditBoxButton ownEdit(kEditId, -1, ES_AUTOHSCROLL, 0);
+    EXPECT_EQ((DWORD)ES_AUTOHSCROLL, ownEdit.GetEditStyle());
+    EXPECT_EQ(0, ownEdit.GetWidth());
     EXPECT_FALSE(combo.SelectItem(0));
     AddColours(combo);
     EXPECT_TRUE(combo.SelectItem(1));
@@ -104,6 +111,14 @@ TEST(ComboBoxButton, SelectionStaysWithinTheItems)
     EXPECT_EQ(1, combo.GetCurSel());
     EXPECT_STREQ("Green", combo.GetText());
     EXPECT_EQ(NULL, combo.GetItem(3));
+
+    // A copy takes the items, not the selection or the text.
+    CORXToolbarComboBoxButton copy;
+    copy.CopyFrom(combo);
+    EXPECT_EQ(3, copy.GetCount());
+    EXPECT_EQ(22u, copy.GetItemData(1));
+    EXPECT_EQ(-1, copy.GetCurSel());
+    EXPECT_STREQ("", copy.GetText());
 }
 
 TEST_F(ComboEditTest, ControlIsFilledFromTheButtonAndHiddenOnVerticalBars)
@@ -266,7 +281,9 @@ TEST_F(ComboEditTest, EditBoxesOfOneCommandShareTheirContents)
     EXPECT_FALSE(::IsWindowVisible(pFirst->GetHwnd()));
 }
 
-TEST_F(ComboEditTest, EscapeInABarsComboOrEditGivesTheFocusBackToTheWindowThatHadIt)
+// Escape in a bar's edit box gives the focus to the frame, whichever window had it before; a bar's
+// combo box leaves its keys to the control itself.
+TEST_F(ComboEditTest, EscapeInABarsEditGivesTheFocusToItsFrameAndAComboKeepsItsKeys)
 {
     m_pFrame->ShowWindow(SW_SHOW);
     CEdit view;
@@ -278,30 +295,30 @@ TEST_F(ComboEditTest, EscapeInABarsComboOrEditGivesTheFocusBackToTheWindowThatHa
         DYNAMIC_DOWNCAST(CORXToolbarEditBoxButton, m_second.GetButton(m_second.InsertButtonCopy(edit)));
     m_second.AdjustLayout();
     ASSERT_NE(nullptr, pEdit);
-    for (HWND hwndField : {pCombo->GetComboBox()->GetSafeHwnd(), pEdit->GetHwnd()})
-    {
-        ASSERT_TRUE(hwndField != NULL);
-        view.SetFocus();
-        ::SetFocus(hwndField);
-        ASSERT_EQ(hwndField, ::GetFocus());
+    auto Key = [](HWND hwnd, UINT nKey) {
         MSG msg = {};
-        msg.hwnd = hwndField;
+        msg.hwnd = hwnd;
         msg.message = WM_KEYDOWN;
-        msg.wParam = VK_ESCAPE;
+        msg.wParam = nKey;
         msg.lParam = 1;
-        EXPECT_TRUE(CWnd::FromHandlePermanent(hwndField)->PreTranslateMessage(&msg));
-        EXPECT_EQ(view.GetSafeHwnd(), ::GetFocus());
-    }
-    // The window that had the focus is gone: the frame takes it.
-    ::SetFocus(pEdit->GetHwnd());
-    view.DestroyWindow();
-    MSG msg = {};
-    msg.hwnd = pEdit->GetHwnd();
-    msg.message = WM_KEYDOWN;
-    msg.wParam = VK_ESCAPE;
-    msg.lParam = 1;
-    EXPECT_TRUE(CWnd::FromHandlePermanent(pEdit->GetHwnd())->PreTranslateMessage(&msg));
+        return CWnd::FromHandlePermanent(hwnd)->PreTranslateMessage(&msg);
+    };
+
+    HWND hwndEdit = pEdit->GetHwnd();
+    view.SetFocus();
+    ::SetFocus(hwndEdit);
+    ASSERT_EQ(hwndEdit, ::GetFocus());
+    EXPECT_TRUE(Key(hwndEdit, VK_ESCAPE));
     EXPECT_EQ(m_pFrame->GetSafeHwnd(), ::GetFocus());
+
+    HWND hwndCombo = pCombo->GetComboBox()->GetSafeHwnd();
+    ::SetFocus(hwndCombo);
+    for (UINT nKey : {VK_ESCAPE, VK_TAB, VK_RETURN, VK_DOWN, VK_UP})
+    {
+        EXPECT_FALSE(Key(hwndCombo, nKey)) << nKey;
+        EXPECT_EQ(hwndCombo, ::GetFocus()) << nKey;
+        EXPECT_FALSE(pCombo->IsDroppedDown()) << nKey;
+    }
 }
 
 TEST(EditBoxButton, ArchiveKeepsTheContentsWithAndWithoutAControl)

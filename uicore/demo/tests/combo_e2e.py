@@ -1,7 +1,8 @@
 """The combo box and edit box buttons end to end, on the demonstration's bar of hosted controls,
 driven with the real mouse and keyboard: text typed into the edit box button reaches the frame as
 the button's command with the button's contents; an item chosen in the combo box button reaches it
-with the new selection; and Ctrl+K, bound through the keyboard manager at start, fires its command.
+with the new selection; with the list closed the combo box takes Up, Down, Return, Tab and Escape
+itself; and Ctrl+K, bound through the keyboard manager at start, fires its command.
 Screenshots are left in the build tree."""
 
 import os
@@ -61,6 +62,47 @@ def main():
                % log.starting("combo "))
         h.idle(frame)
         h.screenshot("combo-chosen")
+
+        # With the list closed the combo box takes its keys itself: Up and Down choose the item
+        # before or after without opening the list, and the choice comes to the frame (which then
+        # has the focus again); Return sends no command, and Tab and Escape leave the focus in it.
+        def focus_combo():
+            # The pointer may be on the combo already: away first, so that the move back is one.
+            h.xdotool("mousemove", combo[0] + 3, combo[1] + 3)
+            h.mouse_click((combo[0] + combo[2]) // 2, (combo[1] + combo[3]) // 2)
+            h.find(cls="ComboLBox", exe="ToolBarDemo.exe", visible=True, timeout=10)
+            h.idle(frame)
+            h.xdotool("click", 1)
+            h.wait_for(lambda: not h.exists(cls="ComboLBox", exe="ToolBarDemo.exe", visible=True), timeout=10,
+                       what="the list to close")
+            h.idle(frame)
+
+        def choices():
+            return [c for c in log.starting("combo ") if not c.startswith("code ")]
+
+        def choice_after(*keys):
+            """Gives the combo the focus, presses keys; the choice that reaches the frame."""
+            focus_combo()
+            count = len(choices())
+            h.key(*keys)
+            h.wait_for(lambda: choices()[count:], timeout=10, what="a choice after %s" % " ".join(keys))
+            h.idle(frame)
+            expect(not h.exists(cls="ComboLBox", exe="ToolBarDemo.exe", visible=True),
+                   "the list stays closed after %s" % " ".join(keys))
+            expect(len(choices()) == count + 1, "one choice after %s: %r" % (" ".join(keys), choices()))
+            return choices()[-1]
+
+        codes_before = len(log.starting("combo code "))
+        expect(choice_after("Up") == "1 Beta", "Up chooses the item before: %r" % choices())
+        expect(choice_after("Down") == "2 Gamma", "Down chooses the item after: %r" % choices())
+        expect(choice_after("Return", "Up") == "1 Beta", "the focus stays after Return: %r" % choices())
+        expect(choice_after("Tab", "Down") == "2 Gamma", "the focus stays after Tab: %r" % choices())
+        expect(choice_after("Escape", "Up") == "1 Beta", "the focus stays after Escape: %r" % choices())
+        sent = [c for c in log.starting("combo code ")[codes_before:] if c.split()[0] not in ("1", "7")]
+        expect(sent == [], "the keys send no command of their own: %r" % sent)
+        expect(log.starting("edit ") == ["a", "ab", "abc"], "the edit box got none of the keys: %r"
+               % log.starting("edit "))
+        h.screenshot("combo-keys")
 
         # The key bound through the keyboard manager fires its command.
         h.key("ctrl+k")

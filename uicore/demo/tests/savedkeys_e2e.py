@@ -1,8 +1,9 @@
 """Keys the program saved itself come back at every start. The demonstration program, started with
 "/menubar /pages /state", finds a table that earlier saves wrote: Ctrl+e-acute (a character key from
 0x80 up), F6 bound twice, once with FNOINVERT, and a key kept with command 0. On its keyboard page a
-further key is assigned to Last; the program saves on its way out. At the next start the key still
-runs Last, and the program saves the same keys again, byte for byte, at that start and the next."""
+further key is assigned to Last; the program saves on its way out, every record of the table as it
+holds them. At the next start the key still runs Last, and the program saves the same keys again,
+byte for byte, at that start and the next."""
 
 import os
 import struct
@@ -91,10 +92,9 @@ def main():
         h.click_in(sheet, 1)
         h.wait_gone(sheet, timeout=15)
         saved = close(prog, frame)
-        # The character is stored as its byte; the key of command 0 binds nothing and is not kept.
-        kept = (record(FCONTROL, 0xE9, first) + record(FVIRTKEY | FNOINVERT, VK_F6, first)
-                + record(FVIRTKEY, VK_F6, last) + record(FVIRTKEY, VK_F5, last))
-        expect(saved == kept + record(FVIRTKEY | FCONTROL | FSHIFT, ord("K"), last),
+        # The table's records as it holds them: the character as its byte, F6 twice and the key of
+        # command 0, which binds nothing.
+        expect(saved == earlier + record(FVIRTKEY | FCONTROL | FSHIFT, ord("K"), last),
                "the table is saved with the new key: %s" % saved.hex())
 
         # Every later start takes the table and saves it again unchanged.

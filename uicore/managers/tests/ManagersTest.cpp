@@ -145,12 +145,13 @@ TEST_F(ManagersTest, KeyboardTableRoundTripsAndDamagedTablesAreRefused)
     for (const ACCEL& a : AccelRecords(m_pFrame->m_hAccelTable))
         EXPECT_NE(kCmdB, a.cmd);
 
-    // A value that is not whole records, or empty, leaves the frame's table alone.
+    // A value that is not whole records, or empty, leaves the frame's table alone; the load has
+    // run all the same.
     HACCEL hBefore = m_pFrame->m_hAccelTable;
     for (Bytes damaged : {Bytes(saved.begin(), saved.end() - 1), Bytes(7, 0xFF), Bytes()})
     {
         EXPECT_TRUE(App().WriteProfileValue(kKeyboardKey, _T("Accelerators"), REG_BINARY, damaged));
-        EXPECT_FALSE(manager.LoadState(NULL, m_pFrame));
+        EXPECT_TRUE(manager.LoadState(NULL, m_pFrame));
         EXPECT_EQ(hBefore, m_pFrame->m_hAccelTable);
     }
 }
@@ -164,7 +165,7 @@ Bytes Record(BYTE fVirt, WORD key, WORD cmd)
 }
 } // namespace
 
-TEST_F(ManagersTest, KeyTablesWithImpossibleRecordsAreRefusedWholeAndTheFramesTableIsSavedAgain)
+TEST_F(ManagersTest, KeyTablesNoTableHoldsAreRefusedWholeAndTheFramesTableIsSavedAgain)
 {
     CORXKeyboardManager manager;
     ASSERT_TRUE(CORXKeyboardManager::InstallTable(
@@ -175,31 +176,26 @@ TEST_F(ManagersTest, KeyTablesWithImpossibleRecordsAreRefusedWholeAndTheFramesTa
     ASSERT_TRUE(App().ReadProfileValue(kKeyboardKey, _T("Accelerators"), dwType, undamaged));
     const Bytes valid = Record(FVIRTKEY | FCONTROL, 'K', kCmdA);
 
-    Bytes many;
-    for (int i = 0; i < 5000; i++)
-        many = many + Record(FVIRTKEY, (WORD)(1 + i % 254), kCmdA);
+    auto Records = [](int nCount) {
+        Bytes many;
+        for (int i = 0; i < nCount; i++)
+            many = many + Record(FVIRTKEY, (WORD)(1 + i % 254), kCmdA);
+        return many;
+    };
     struct Damage
     {
         const char* pszWhat;
         Bytes value;
     } damages[] = {
-        {"all zeros", Bytes(18, 0)},
-        {"a key 0", valid + Record(FVIRTKEY, 0, kCmdB)},
-        {"command 0xFFFF", valid + Record(FVIRTKEY, VK_F6, 0xFFFF)},
-        {"unknown flags", valid + Record(0x40 | FVIRTKEY, VK_F6, kCmdB)},
-        {"no virtual key", valid + Record(FVIRTKEY, 0x100, kCmdB)},
-        {"no character", valid + Record(0, 0x141, kCmdB)},
-        {"a character neither a byte nor its sign-extended form", valid + Record(0, 0xFE41, kCmdB)},
-        {"a key twice", valid + Record(FVIRTKEY, VK_F6, kCmdB) + Record(FVIRTKEY | FCONTROL, 'K', kCmdC)},
-        {"a key 0 with flags", valid + Record(FVIRTKEY | FCONTROL, 0, 0)},
-        {"thousands of records", many},
-        {"random bytes", Image("5A C3 91 07 E2 4F | 13 88 FE 20 6B D0 | 7F 01 A4 C9 3E 55")},
+        {"part of a record", valid + Bytes(3, 0)},
+        {"the flag that ends a table resource", valid + Record(0x80 | FVIRTKEY, VK_F6, kCmdB)},
+        {"more records than a table holds", Records(32768)},
     };
     HACCEL hBefore = m_pFrame->m_hAccelTable;
     for (const Damage& damage : damages)
     {
         ASSERT_TRUE(App().WriteProfileValue(kKeyboardKey, _T("Accelerators"), REG_BINARY, damage.value));
-        EXPECT_FALSE(manager.LoadState(NULL, m_pFrame)) << damage.pszWhat;
+        EXPECT_TRUE(manager.LoadState(NULL, m_pFrame)) << damage.pszWhat;
         EXPECT_EQ(hBefore, m_pFrame->m_hAccelTable) << damage.pszWhat;
         // What goes back is the table the frame kept, not the damage.
         ASSERT_TRUE(manager.SaveState(NULL, m_pFrame));
@@ -208,16 +204,31 @@ TEST_F(ManagersTest, KeyTablesWithImpossibleRecordsAreRefusedWholeAndTheFramesTa
         EXPECT_EQ(Hex(undamaged), Hex(saved)) << damage.pszWhat;
     }
 
-    // Keys that differ only by their inversion flag are one key; a character and Alt+character are
-    // two, and both are kept.
-    ASSERT_TRUE(App().WriteProfileValue(kKeyboardKey, _T("Accelerators"), REG_BINARY,
-                                        Record(0, 'q', kCmdA) + Record(FALT, 'q', kCmdB)));
-    ASSERT_TRUE(manager.LoadState(NULL, m_pFrame));
-    EXPECT_EQ(2u, AccelRecords(m_pFrame->m_hAccelTable).size());
-    // A key may run one of the window's system commands, as a resource's table may have it do.
-    ASSERT_TRUE(App().WriteProfileValue(kKeyboardKey, _T("Accelerators"), REG_BINARY,
-                                        Record(FVIRTKEY | FALT, VK_F4, 0xF060)));
-    ASSERT_TRUE(manager.LoadState(NULL, m_pFrame));
+    // Anything a table holds is taken, every record of it: keys bound to nothing, keys twice, keys
+    // beyond a byte, commands up to 0xFFFF, flags no key names, and the most records a table holds.
+    struct Held
+    {
+        const char* pszWhat;
+        Bytes value;
+    } held[] = {
+        {"all zeros", Bytes(18, 0)},
+        {"a key 0", valid + Record(FVIRTKEY, 0, kCmdB)},
+        {"command 0xFFFF", valid + Record(FVIRTKEY, VK_F6, 0xFFFF)},
+        {"flags no key names", valid + Record(0x40 | FVIRTKEY, VK_F6, kCmdB)},
+        {"a virtual key beyond a byte", valid + Record(FVIRTKEY, 0x100, kCmdB)},
+        {"a key twice", valid + Record(FVIRTKEY, VK_F6, kCmdB) + Record(FVIRTKEY | FCONTROL, 'K', kCmdC)},
+        {"a character and Alt with it", Record(0, 'q', kCmdA) + Record(FALT, 'q', kCmdB)},
+        {"a system command", Record(FVIRTKEY | FALT, VK_F4, 0xF060)},
+        {"32767 records", Records(32767)},
+    };
+    for (const Held& h : held)
+    {
+        ASSERT_TRUE(App().WriteProfileValue(kKeyboardKey, _T("Accelerators"), REG_BINARY, h.value));
+        EXPECT_TRUE(manager.LoadState(NULL, m_pFrame)) << h.pszWhat;
+        EXPECT_NE(hBefore, m_pFrame->m_hAccelTable) << h.pszWhat;
+        EXPECT_EQ(h.value.size() / 6, AccelRecords(m_pFrame->m_hAccelTable).size()) << h.pszWhat;
+        hBefore = m_pFrame->m_hAccelTable;
+    }
 }
 
 TEST_F(ManagersTest, EveryTableTheManagerSavesLoadsAgain)
@@ -254,6 +265,11 @@ TEST_F(ManagersTest, EveryTableTheManagerSavesLoadsAgain)
     EXPECT_EQ(CString("+\xE9"), strKey.Right(2));
     // A key of the window list's ids, which the keyboard page offers.
     roundTrip(Table({{FVIRTKEY | FCONTROL, VK_F6, 0xFF01}}));
+    // The value is the table's records as they are: a key bound to nothing and a key twice too.
+    roundTrip(Table({{FVIRTKEY, VK_F5, 0}, {FVIRTKEY, VK_F6, (WORD)kCmdA}, {FVIRTKEY, VK_F6, (WORD)kCmdB}}));
+    EXPECT_EQ(
+        Hex(Record(FVIRTKEY, VK_F5, 0) + Record(FVIRTKEY, VK_F6, kCmdA) + Record(FVIRTKEY, VK_F6, kCmdB)),
+        Hex(saved));
 
     // Values that earlier saves wrote: the sign-extended character, keys that differ only in
     // FNOINVERT, an excluded command's key kept with command 0, and the emptied table's record
@@ -273,7 +289,7 @@ TEST_F(ManagersTest, EveryTableTheManagerSavesLoadsAgain)
     EXPECT_TRUE(CORXKeyboardManager::IsKeyHandled('K', FVIRTKEY | FCONTROL, m_pFrame, TRUE));
 }
 
-TEST_F(ManagersTest, ATableWithoutKeysAndKeysOfExcludedCommandsSaveAsValuesThatLoadAgain)
+TEST_F(ManagersTest, ATableWithoutKeysAndKeysOfExcludedCommandsSaveAsTheTableHoldsThemAndLoadAgain)
 {
     CORXKeyboardManager manager;
     ASSERT_TRUE(CORXKeyboardManager::InstallTable(m_pFrame, Table({{FVIRTKEY, VK_F5, (WORD)kCmdB}})));
@@ -286,7 +302,8 @@ TEST_F(ManagersTest, ATableWithoutKeysAndKeysOfExcludedCommandsSaveAsValuesThatL
     EXPECT_EQ(Hex(Record(FVIRTKEY, 0, 0)), Hex(saved));
     ASSERT_TRUE(manager.LoadState(NULL, m_pFrame));
 
-    // An excluded command's key is loaded bound to nothing and not written back; the others stay.
+    // An excluded command's key is loaded bound to nothing and written back so, as the table holds
+    // it; the others stay.
     ASSERT_TRUE(App().WriteProfileValue(kKeyboardKey, _T("Accelerators"), REG_BINARY,
                                         Record(FVIRTKEY, VK_F5, kCmdB) + Record(FVIRTKEY, VK_F6, kCmdA)));
     CList<UINT, UINT> lstExcluded;
@@ -297,8 +314,9 @@ TEST_F(ManagersTest, ATableWithoutKeysAndKeysOfExcludedCommandsSaveAsValuesThatL
     CORXToolBar::SetNonPermittedCommands(lstExcluded);
     ASSERT_TRUE(manager.SaveState(NULL, m_pFrame));
     ASSERT_TRUE(App().ReadProfileValue(kKeyboardKey, _T("Accelerators"), dwType, saved));
-    EXPECT_EQ(Hex(Record(FVIRTKEY, VK_F6, kCmdA)), Hex(saved));
+    EXPECT_EQ(Hex(Record(FVIRTKEY, VK_F5, 0) + Record(FVIRTKEY, VK_F6, kCmdA)), Hex(saved));
     ASSERT_TRUE(manager.LoadState(NULL, m_pFrame));
+    EXPECT_EQ(2u, AccelRecords(m_pFrame->m_hAccelTable).size());
 }
 
 namespace
@@ -586,6 +604,24 @@ public:
     }
 };
 IMPLEMENT_SERIAL(CNotedTool, CORXUserTool, VERSIONABLE_SCHEMA | 3)
+
+// The ids kept for tools are never disabled for lack of a handler, whether or not a tool has one
+// yet; the commands after them are.
+TEST_F(ManagersTest, TheCommandUiSparesTheWholeRangeOfTheTools)
+{
+    CORXUserToolsManager tools(32500, 32510, 32519);
+    ASSERT_TRUE(tools.FindTool(32512) == NULL);
+    CORXToolBar bar;
+    ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    for (UINT nID : {32510u, 32512u, 32519u, 32520u})
+        ASSERT_GE(bar.InsertButton(new CORXToolbarButton(nID, -1, _T("Tool"))), 0);
+    bar.OnUpdateCmdUI(m_pFrame, TRUE);
+    EXPECT_FALSE(bar.GetButtonStyle(0) & TBBS_DISABLED);
+    EXPECT_FALSE(bar.GetButtonStyle(1) & TBBS_DISABLED);
+    EXPECT_FALSE(bar.GetButtonStyle(2) & TBBS_DISABLED);
+    EXPECT_TRUE(bar.GetButtonStyle(3) & TBBS_DISABLED);
+    bar.DestroyWindow();
+}
 
 TEST_F(ManagersTest, UserToolsOfTheApplicationsOwnClassComeBack)
 {

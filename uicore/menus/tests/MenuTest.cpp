@@ -24,6 +24,7 @@
 #include "ORXPopupMenu.h"
 #include "ORXPopupMenuBar.h"
 #include "ORXToolbarImageList.h"
+#include "ORXVisualManager.h"
 #include "ORXToolbarMenuButton.h"
 #include "ORXWorkspace.h"
 #include "TestSupport.h"
@@ -1103,6 +1104,25 @@ TEST_F(PopupMenuTest, CustomiseModeDropsBetweenItemsAndHandsTheItemsUpOnClosing)
     bar.DestroyWindow();
 }
 
+namespace
+{
+// Records the rectangles the buttons' borders are drawn in.
+class CBorderRecordingLook : public CORXVisualManager
+{
+    DECLARE_DYNCREATE(CBorderRecordingLook)
+public:
+    static std::vector<CRect> s_borders;
+    virtual void OnDrawButtonBorder(CDC* pDC, CORXToolbarButtonInfo* pButton, CRect rect,
+                                    ORXButtonState state)
+    {
+        s_borders.push_back(rect);
+        CORXVisualManager::OnDrawButtonBorder(pDC, pButton, rect, state);
+    }
+};
+IMPLEMENT_DYNCREATE(CBorderRecordingLook, CORXVisualManager)
+std::vector<CRect> CBorderRecordingLook::s_borders;
+} // namespace
+
 TEST_F(PopupMenuTest, SplitButtonOpensOnlyFromItsArrow)
 {
     CORXToolBar bar;
@@ -1137,6 +1157,24 @@ TEST_F(PopupMenuTest, SplitButtonOpensOnlyFromItsArrow)
     EXPECT_TRUE(pSplit->IsDroppedDown());
     ASSERT_TRUE(pSplit->GetPopupMenu() != NULL);
     EXPECT_EQ(CORXPopupMenu::DROP_DIRECTION_BOTTOM, pSplit->GetPopupMenu()->GetDropDirection());
+
+    // Dropped down, as highlighted or pushed, the command part and the arrow part are framed apart.
+    CORXVisualManager::DestroyInstance();
+    ASSERT_TRUE(CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CBorderRecordingLook)));
+    CBorderRecordingLook::s_borders.clear();
+    {
+        CClientDC dc(&bar);
+        pSplit->OnDraw(&dc, rect, NULL, TRUE, FALSE, FALSE);
+    }
+    ASSERT_EQ(2u, CBorderRecordingLook::s_borders.size());
+    const CRect& rectCommand = CBorderRecordingLook::s_borders[0];
+    const CRect& rectArrow = CBorderRecordingLook::s_borders[1];
+    EXPECT_EQ(rect.left, rectCommand.left);
+    EXPECT_EQ(rectCommand.right, rectArrow.left);
+    EXPECT_EQ(rect.right, rectArrow.right);
+    EXPECT_LT(rectCommand.right, rect.right);
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(NULL);
     click(rect.right - 3);
     EXPECT_FALSE(pSplit->IsDroppedDown());
     EXPECT_EQ(std::vector<UINT>{ID_DEMO_OPEN}, m_pFrame->m_commands);

@@ -210,18 +210,24 @@ TEST_F(StateTest, FirstRunEmptyBaseAndCleaningNeverReachTheProgramsOwnSettings)
     EXPECT_TRUE(App().WriteProfileValue(_T("Clock"), _T("ClockOnTop"), REG_DWORD, Dwords({1})));
     ASSERT_TRUE(m_pWorkspace->SaveState(NULL, m_pFrame));
 
-    // Without a base the workspace key would be the program's own: nothing is read, written or
-    // deleted.
+    // Without a base the workspace's key is the program's own: loading, saving and the window's
+    // placement run there, and only cleaning, which would delete every other setting with it,
+    // refuses.
     CORXWorkspace other;
     other.SetRegistryBase(_T(""));
-    EXPECT_FALSE(other.LoadState(NULL, m_pFrame));
-    EXPECT_FALSE(other.SaveState(NULL, m_pFrame));
+    EXPECT_TRUE(other.LoadState(NULL, m_pFrame));
+    EXPECT_EQ(6, other.GetSavedVersionMajor());
+    other.SaveState(NULL, m_pFrame);
+    EXPECT_TRUE(other.StoreWindowPlacement(CRect(10, 20, 300, 400), 0, SW_SHOWNORMAL));
+    CRect rectPlaced;
+    int nFlags = -1;
+    int nShowCmd = -1;
+    EXPECT_TRUE(other.LoadWindowPlacement(rectPlaced, nFlags, nShowCmd));
+    EXPECT_EQ(CRect(10, 20, 300, 400), rectPlaced);
     EXPECT_FALSE(other.CleanState());
-    EXPECT_FALSE(other.StoreWindowPlacement(CRect(1, 2, 3, 4), 0, SW_SHOWNORMAL));
     EXPECT_EQ(1u, GetDword(_T("Clock"), _T("ClockOnTop")));
     DWORD dwType = 0;
     Bytes data;
-    EXPECT_FALSE(App().ReadProfileValue(_T("ORXControlBarVersion"), _T("Major"), dwType, data));
 
     // Cleaning takes the workspace's key and only that.
     ASSERT_TRUE(m_pWorkspace->CleanState());
@@ -403,6 +409,106 @@ TEST_F(StateTest, DamagedItemsOfSubMenusRefuseTheWholeValue)
     EXPECT_EQ((UINT)ID_DEMO_MENU_FIRST, pLevel->m_nID);
 }
 
+// A button as its class writes it, with an image index chosen freely.
+void WriteButton(CArchive& ar, UINT nID, int iImage, BOOL bUserImage)
+{
+    ar.WriteClass(RUNTIME_CLASS(CORXToolbarButton));
+    ar << nID << (UINT)0 << iImage << CString(_T("&Open")) << bUserImage << (BOOL)FALSE << (BOOL)FALSE
+       << (BOOL)TRUE;
+}
+
+// What no menu can show is refused whole before anything takes it: sub-menus nested deeper than
+// the system builds a menu, and image indices that no image list holds, which the command
+// manager would otherwise hand to every item of the command.
+TEST_F(StateTest, MenusTooDeepToBuildAndImagesNoListHoldsRefuseTheWholeValue)
+{
+    // The system's own limit: a sub-menu 30 deep goes into a menu, one 31 deep does not.
+    HMENU hChain = ::CreatePopupMenu();
+    ASSERT_TRUE(::AppendMenuA(hChain, MF_STRING, ID_DEMO_MENU_FIRST, "&First"));
+    for (int nDepth = 1; nDepth <= 31; nDepth++)
+    {
+        HMENU hOuter = ::CreatePopupMenu();
+        BOOL bTaken = ::AppendMenuA(hOuter, MF_POPUP, (UINT_PTR)hChain, "&Sub");
+        EXPECT_EQ(nDepth <= 30, bTaken != FALSE) << nDepth;
+        if (!bTaken)
+        {
+            ::DestroyMenu(hOuter);
+            break;
+        }
+        hChain = hOuter;
+    }
+    ::DestroyMenu(hChain);
+
+    // A bar's menu button whose menu holds sub-menus nested nDepth deep, the last with one item.
+    CORXToolbarMenuButton subMenu;
+    subMenu.m_nID = (UINT)-1;
+    subMenu.m_strText = _T("&Sub");
+    CORXToolbarButton item(ID_DEMO_MENU_FIRST, -1, _T("&First"));
+    auto Nested = [&](int nDepth) {
+        return StoreToBytes([&](CArchive& ar) {
+            ar.WriteCount(1);
+            for (int i = 0; i <= nDepth; i++)
+                WriteMenuHead(ar, subMenu, 1);
+            ar.WriteObject(&item);
+            WriteBarTail(ar);
+        });
+    };
+    EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, Nested(30)));
+    ASSERT_TRUE(m_pWorkspace->LoadState(NULL, m_pFrame));
+    ASSERT_EQ(1, m_bar.GetCount());
+    const CORXToolbarMenuButton* pMenu = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, m_bar.GetButton(0));
+    ASSERT_TRUE(pMenu != NULL);
+    HMENU hMenu = pMenu->CreateMenu();
+    EXPECT_TRUE(hMenu != NULL);
+    ::DestroyMenu(hMenu);
+
+    const int nImages = CORXToolBar::GetImages().GetCount();
+    ASSERT_GT(nImages, 1);
+    CORXCommandManager* pMgr = CORXCommandManager::GetCmdMgr();
+    ASSERT_TRUE(m_bar.RestoreOriginalState());
+    const int iOpenImage = pMgr->GetCmdImage(ID_DEMO_OPEN, FALSE);
+    ASSERT_GE(iOpenImage, 0);
+    auto OneButton = [&](int iImage, BOOL bUserImage) {
+        return StoreToBytes([&](CArchive& ar) {
+            ar.WriteCount(1);
+            WriteButton(ar, ID_DEMO_OPEN, iImage, bUserImage);
+            WriteBarTail(ar);
+        });
+    };
+    struct Case
+    {
+        const char* pszName;
+        Bytes data;
+    } cases[] = {
+        {"sub-menus 31 deep", Nested(31)},
+        {"sub-menus 254 deep", Nested(254)},
+        {"image -5", OneButton(-5, FALSE)},
+        {"image 0x7F7FFFFF", OneButton(0x7F7FFFFF, FALSE)},
+        {"the image after the last", OneButton(nImages, FALSE)},
+        {"a user image with no user images", OneButton(0, TRUE)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(m_bar.RestoreOriginalState());
+        ChangeBar();
+        EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, c.data));
+        EXPECT_FALSE(m_bar.LoadState(m_pWorkspace->GetRegistrySectionPath()));
+        EXPECT_EQ(kResourceIds, Ids(m_bar));
+        EXPECT_EQ(iOpenImage, pMgr->GetCmdImage(ID_DEMO_OPEN, FALSE));
+        EXPECT_EQ(-1, pMgr->GetCmdImage(ID_DEMO_OPEN, TRUE));
+    }
+
+    // The last image the lists hold, and no image at all, are taken.
+    for (int iImage : {nImages - 1, -1})
+    {
+        EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, OneButton(iImage, FALSE)));
+        ASSERT_TRUE(m_bar.LoadState(m_pWorkspace->GetRegistrySectionPath())) << iImage;
+        ASSERT_EQ(1, m_bar.GetCount());
+        EXPECT_EQ((UINT)ID_DEMO_OPEN, m_bar.GetItemID(0));
+    }
+}
+
 // What an undamaged start writes comes back the same at every start: items without an image keep
 // their user-image flag rather than turning it at each load.
 TEST_F(StateTest, MenusOfItemsWithoutImagesSaveTheSameBytesAtEveryStart)
@@ -516,6 +622,12 @@ TEST_F(StateTest, VersionWhileLoadingAndResetAfterLoadOfAChangedResource)
     EXPECT_EQ(6, pWorkspace->m_nMajorWhileLoading);
     EXPECT_EQ(33, pWorkspace->m_nMinorWhileLoading);
     EXPECT_TRUE(CORXToolbarButton::m_bUpdateImages);
+
+    // Always resetting, the bars are rebuilt without a frame too.
+    ChangeBar();
+    ASSERT_NE(kResourceIds, Ids(m_bar));
+    ASSERT_TRUE(pWorkspace->LoadState(NULL, NULL));
+    EXPECT_EQ(kResourceIds, Ids(m_bar));
 }
 
 TEST_F(StateTest, KeyNamesJoinIndexAndResourceIdAndProfileSectionsAreRelative)

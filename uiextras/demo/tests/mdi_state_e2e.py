@@ -1,7 +1,7 @@
 """The MDI demonstration's saved state end to end (ExtrasDemo /mdi /state): the frame keeps its key
 table and its placement below the maker's key. An undamaged start writes the resource's table and
 the frame's own place; the user's valid table and placement come back and are written again. A
-damaged table (zeros, impossible keys or commands, a key twice, a value of 1.2 MB) or a damaged
+table no table can hold (part of a record, a flag no table keeps, a value of 1.2 MB) or a damaged
 placement (the whole integer range, a rectangle turned round, an unknown show command) is refused
 whole: the program runs, opens where it opens on an undamaged start, writes back what an undamaged
 start writes for that value, and keeps the user's other value as it was."""
@@ -86,14 +86,11 @@ def main():
         expect(place[0] == user_rect, "the user's placement is kept: %s" % place[0].hex())
         expect(rect == (120, 80, 700, 500), "the frame opens at the user's place: %r" % (rect,))
 
-        # Damaged tables: refused whole; the placement the user had stays.
+        # Tables no table can hold: refused whole; the placement the user had stays.
         valid = record(FVIRTKEY | FCONTROL, ord("D"), ids["ID_MDI_DOCCMD"])
         for what, damaged in (
-                ("all zeros", bytes(18)),
-                ("random bytes", bytes.fromhex("5ac39107e24f1388fe206bd07f01a4c93e55")),
-                ("a key 0", valid + record(FVIRTKEY, 0, ids["ID_MDI_RENAME"])),
-                ("command 0xFFFF", valid + record(FVIRTKEY, VK_F6, 0xFFFF)),
-                ("a key twice", valid + record(FVIRTKEY | FCONTROL, ord("D"), ids["ID_MDI_RENAME"])),
+                ("part of a record", valid + bytes(3)),
+                ("the flag that ends a table resource", valid + record(0x80 | FVIRTKEY, VK_F6, ids["ID_MDI_RENAME"])),
                 ("200,000 records", valid * 200000)):
             write_values(h, work, KEYS, {"Accelerators": damaged})
             rect, keys, place = run()
