@@ -96,10 +96,30 @@ public:
     CString GetAlarmTimeFormat() const;
     static CString GetModuleFilePath();
     int ClockFromPoint(CPoint pt) const;
+
+    // The alarm array: the engine keeps it and does the work (CheckAlarms below sets its options
+    // first).
+    CAlarms* NewAlarm() { return m_alarmEngine.NewAlarm(); }
+    int GetAlarmCount() const { return m_alarmEngine.GetAlarmCount(); }
+    CAlarms* GetAlarm(int nIndex) const { return m_alarmEngine.GetAlarm(nIndex); }
+    void SetAlarm(int nIndex, CAlarms* pAlarm) { m_alarmEngine.SetAlarm(nIndex, pAlarm); }
+    CAlarms* FindAlarm(LONG nId, LONG tCreated) const { return m_alarmEngine.FindAlarm(nId, tCreated); }
+    void ReplaceAlarm(CAlarms* pAlarm) { m_alarmEngine.ReplaceAlarm(pAlarm); }
+    void DeleteAlarm(LONG nId, LONG tCreated) { m_alarmEngine.DeleteAlarm(nId, tCreated); }
+    void FireAlarm(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate)
+    {
+        m_alarmEngine.FireAlarm(pAlarm, dtNow, bRunNow, bLate);
+    }
+    void SweepAlarms() { m_alarmEngine.SweepAlarms(); }
     void MarkAlarmsChanged() { m_alarmEngine.MarkAlarmsChanged(); }
     // A change of the clocks sets the same mark as one of the alarms: the next sweep writes the file.
     void MarkClocksChanged() { m_alarmEngine.MarkAlarmsChanged(); }
     void ClearAlarmsChanged() { m_alarmEngine.ClearAlarmsChanged(); }
+
+    // The sequencer and the CD device (the other sound operations are among the alarm actions
+    // below).
+    void PlayMidiFile(const CString& strName) { m_sound.PlayMidiFile(strName); }
+    void StopMciPlayback() { m_sound.StopMciPlayback(); }
 
     // Settings and data files.
     void LoadSettings();
@@ -214,6 +234,12 @@ public:
     BOOL ConfigureTimer(CClock* pTimer);
     BOOL FormatTimer(CClock* pTimer);
 
+    // The diary of the current year, kept by m_diary.
+    void NewDiaryYear() { m_diary.NewDiaryYear(); }
+    static int GetDayIndex(const COleDateTime& dt) { return CDiary::GetDayIndex(dt); }
+    CDiaryEntry* GetDiaryEntry(int nIndex) const { return m_diary.GetDiaryEntry(nIndex); }
+    BOOL SetDiaryEntry(int nIndex, const CDiaryEntry& entry) { return m_diary.SetDiaryEntry(nIndex, entry); }
+    void ClearDiaryChanged() { m_diary.ClearDiaryChanged(); }
     CString GetDiaryFileName(int nYear) const { return m_diary.GetDiaryFileName(nYear); }
     // IDiaryHost: saves a changed current year first; a damaged year file is reported and no year
     // is current. Saving gives FALSE when writing failed (reported) or the year's file is kept.

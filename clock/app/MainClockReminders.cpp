@@ -28,15 +28,14 @@ const ReminderCommand kReminders[] = {
 class CClockSoundTester : public IAlarmSoundTester
 {
 public:
-    CClockSoundTester(CMainClockDlg* pDlg, CAlarmSound& sound) : m_pDlg(pDlg), m_sound(sound) {}
+    explicit CClockSoundTester(CMainClockDlg* pDlg) : m_pDlg(pDlg) {}
     virtual void PlayAlarmSound(const CString& strFile) { m_pDlg->PlayAlarmSound(strFile); }
     virtual void StopAlarmSound() { m_pDlg->StopAlarmSound(); }
     virtual void PlayCdTrack(int nTrack) { m_pDlg->PlayCdTrack(nTrack); }
-    virtual void StopMciPlayback() { m_sound.StopMciPlayback(); }
+    virtual void StopMciPlayback() { m_pDlg->StopMciPlayback(); }
 
 private:
     CMainClockDlg* m_pDlg;
-    CAlarmSound& m_sound;
 };
 
 BOOL AgentInstalled()
@@ -59,7 +58,7 @@ void CMainClockDlg::OnCmdAlarmsList()
     if (m_openDialogs.Activate(COpenDialogs::kindAlarmList))
         return;
     SuspendAutoHide(TRUE);
-    CClockSoundTester tester(this, m_sound);
+    CClockSoundTester tester(this);
     CAlarmListDlg dlg(&m_alarmEngine, this);
     COpenDialogs::CScope open(m_openDialogs, COpenDialogs::kindAlarmList, &dlg);
     dlg.m_pSoundOwner = &tester;
@@ -98,7 +97,7 @@ CAlarms* CMainClockDlg::AddReminder(const CAlarmConfig& sheet, const COleDateTim
     // The pages go into a scratch record first: nothing is added unless a slot can be had.
     CAlarms scratch;
     sheet.CopyToAlarm(scratch, dtNow);
-    CAlarms* pAlarm = m_alarmEngine.NewAlarm();
+    CAlarms* pAlarm = NewAlarm();
     if (pAlarm == NULL)
         return NULL;
     LONG nId = pAlarm->m_nId, tCreated = pAlarm->m_tCreated;
@@ -119,7 +118,7 @@ void CMainClockDlg::CreateReminder(int nMinutes)
     // reminder.
     SuspendAutoHide(TRUE);
     CAlarms scratch;
-    CClockSoundTester tester(this, m_sound);
+    CClockSoundTester tester(this);
     CAlarmConfig sheet(_T("Reminder Properties"), this);
     sheet.m_setup.m_bAgentInstalled = AgentInstalled();
     sheet.m_sound.m_pOwner = &tester;

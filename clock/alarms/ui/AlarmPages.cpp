@@ -103,8 +103,8 @@ void CAlarmSetup::EnableControls()
         pSpeak->EnableWindow(m_bAgentInstalled);
     const UINT kMessage[] = {IDC_ALARM_TEXT};
     EnableItems(this, kMessage, 1, IsChecked(this, IDC_ALARM_DISPLAY) || IsChecked(this, IDC_ALARM_SPEAK));
-    const UINT kInterval[] = {IDC_REPEAT_TIME,  IDC_REPEAT_DAYS, IDC_REPEAT_DAYS_SPIN,
-                              IDC_REPEAT_LABEL, IDC_DAYS_LABEL,  IDC_HMS_LABEL};
+    const UINT kInterval[] = {IDC_REPEAT_TIME, IDC_REPEAT_DAYS, IDC_REPEAT_LABEL, IDC_DAYS_LABEL,
+                              IDC_HMS_LABEL};
     EnableItems(this, kInterval, (int)(sizeof(kInterval) / sizeof(kInterval[0])),
                 IsChecked(this, IDC_ALARM_REPEAT));
 }

@@ -152,6 +152,30 @@ TEST(AlarmEdit, AZeroIntervalClearsRepeatAndKeepsTheStoredInterval)
     EXPECT_EQ(COleDateTimeSpan(3, 0, 0, 0), alarm.m_tsRepeatInterval);
 }
 
+TEST(AlarmEdit, RepeatAlarmEnablesTheIntervalControlsButNotTheDaysSpin)
+{
+    AfxSetResourceHandle(::GetModuleHandle(NULL));
+    CAlarmConfig sheet(_T("Alarm Properties"), NULL);
+    sheet.m_setup.m_bRepeat = FALSE;
+    ASSERT_TRUE(sheet.Create(NULL, WS_POPUP | WS_CAPTION | WS_SYSMENU));
+    CWnd& page = sheet.m_setup;
+    ASSERT_TRUE(page.GetSafeHwnd() != NULL);
+    const int kInterval[] = {IDC_REPEAT_TIME, IDC_REPEAT_DAYS, IDC_REPEAT_LABEL, IDC_DAYS_LABEL,
+                             IDC_HMS_LABEL};
+    for (int bRepeat = 0; bRepeat <= 1; bRepeat++)
+    {
+        CWnd* pRepeat = page.GetDlgItem(IDC_ALARM_REPEAT);
+        pRepeat->SendMessage(BM_SETCHECK, bRepeat ? BST_CHECKED : BST_UNCHECKED, 0);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ALARM_REPEAT, BN_CLICKED),
+                         (LPARAM)pRepeat->GetSafeHwnd());
+        for (int nID : kInterval)
+            EXPECT_EQ(bRepeat != 0, page.GetDlgItem(nID)->IsWindowEnabled() != FALSE)
+                << nID << " " << bRepeat;
+        EXPECT_TRUE(page.GetDlgItem(IDC_REPEAT_DAYS_SPIN)->IsWindowEnabled()) << bRepeat;
+    }
+    sheet.DestroyWindow();
+}
+
 TEST(AlarmEdit, NewAddsADefaultAlarmThatCancelKeepsAndOkStoresThePages)
 {
     CAlarmEngine engine;

@@ -1,13 +1,15 @@
 // Rules of the clock window: where new clocks go, what a new clock copies from the default clock,
 // the alarm time format, the start-up Run key entry, what a repaint may change, the picture of a
-// pass, data files that give no clock, the window's size, and the update handlers behind the
-// context menu's commands.
+// pass, data files that give no clock, the window's size, the update handlers behind the context
+// menu's commands, and the alarms and diary days reached through the window.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "Alarms.h"
 #include "AppTestMain.h"
 #include "Clock.h"
+#include "DiaryEntry.h"
 #include "ClockLayout.h"
 #include "MainClockDlg.h"
 #include "MainClockDlgProbe.h"
@@ -121,6 +123,34 @@ TEST(MainClockDlg, AlarmTimeFormat)
         CMainClockDlgProbe(dlg).m_settings.m_nAlarmTimeDisplay = c.nSetting;
         EXPECT_STREQ(c.pszFormat, (LPCTSTR)dlg.GetAlarmTimeFormat());
     }
+}
+
+TEST(MainClockDlg, AlarmsAndDiaryDaysAreReachedThroughTheWindow)
+{
+    CMainClockDlg dlg;
+    LONG nNextId = CMainClockDlgProbe(dlg).m_alarmEngine.m_nNextAlarmId;
+    CAlarms* pFirst = dlg.NewAlarm();
+    CAlarms* pSecond = dlg.NewAlarm();
+    ASSERT_TRUE(pFirst != NULL && pSecond != NULL);
+    EXPECT_EQ(nNextId, pFirst->m_nId);
+    EXPECT_EQ(2, dlg.GetAlarmCount());
+    EXPECT_EQ(pSecond, dlg.GetAlarm(1));
+    EXPECT_EQ(NULL, dlg.GetAlarm(-1));
+    EXPECT_EQ(pFirst, dlg.FindAlarm(pFirst->m_nId, pFirst->m_tCreated));
+    dlg.DeleteAlarm(pFirst->m_nId, pFirst->m_tCreated);
+    EXPECT_EQ(1, dlg.GetAlarmCount());
+    EXPECT_EQ(pSecond, dlg.GetAlarm(0));
+
+    EXPECT_EQ(366, CMainClockDlg::GetDayIndex(COleDateTime(2024, 12, 31, 0, 0, 0)));
+    EXPECT_EQ(365, CMainClockDlg::GetDayIndex(COleDateTime(2023, 12, 31, 0, 0, 0)));
+    CDiaryEntry entry;
+    entry.m_bHasText = TRUE;
+    entry.m_strText = _T("100% %s");
+    EXPECT_TRUE(dlg.SetDiaryEntry(60, entry));
+    EXPECT_STREQ(_T("100% %s"), (LPCTSTR)dlg.GetDiaryEntry(60)->m_strText);
+    dlg.NewDiaryYear();
+    EXPECT_FALSE(dlg.GetDiaryEntry(60)->m_bHasText);
+    EXPECT_EQ(NULL, dlg.GetDiaryEntry(DIARY_ENTRIES));
 }
 
 TEST(MainClockDlg, RunKeyEntryIsAddedAndRemoved)

@@ -89,19 +89,19 @@ void CCalendarDlg::UpdateHeading()
 
 void CCalendarDlg::UpdateBoldDays()
 {
-    // One state per month the control shows, the partly shown ones included; only months of the
-    // diary's year can have bold days.
+    // The control takes one state per month it shows, the partly shown ones included; only the
+    // shown date's month has bold days.
     COleDateTime dtFirst, dtLast;
     int nMonths = m_calendar.GetMonthRange(dtFirst, dtLast, GMR_DAYSTATE);
     if (nMonths <= 0 || nMonths > 24 || dtFirst.GetStatus() != COleDateTime::valid)
         return;
-    MONTHDAYSTATE states[24];
+    MONTHDAYSTATE states[24] = {};
     int nYear = dtFirst.GetYear();
     int nMonth = dtFirst.GetMonth();
-    const CDiary& diary = m_pHost->GetDiary();
     for (int i = 0; i < nMonths; i++)
     {
-        states[i] = diary.GetBoldDays(nYear, nMonth);
+        if (nYear == m_dtShown.GetYear() && nMonth == m_dtShown.GetMonth())
+            states[i] = m_pHost->GetDiary().GetBoldDays(nYear, nMonth);
         if (++nMonth > 12)
         {
             nMonth = 1;

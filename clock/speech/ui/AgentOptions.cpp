@@ -249,11 +249,10 @@ void CAgentOptions::SayAboutCheck(int nIDC, LPCTSTR pszLead, LPCTSTR pszOn, LPCT
 {
     if (m_pCharacter == NULL || m_strPreviewId.IsEmpty())
         return;
-    ReadSliders();
     CString strText = pszLead;
     strText += IsDlgButtonChecked(nIDC) ? pszOn : pszOff;
     m_pCharacter->Play(m_strPreviewId, _T("GetAttention"));
-    m_pCharacter->Speak(m_strPreviewId, GetVoiceTags() + strText);
+    m_pCharacter->Speak(m_strPreviewId, strText);
     m_pCharacter->Play(m_strPreviewId, _T("GetAttentionReturn"));
 }
 

@@ -106,10 +106,10 @@ TEST_F(SpeechPages, AgentPageListsAndPreviewsCharacterFiles)
               Lines(log.begin() + 3, log.end()));
     EXPECT_STREQ("Preview", page.GetPreviewId());
 
-    // A check box makes the preview say what it now does.
+    // A check box makes the preview say what it now does, in its own voice: the page's tags go
+    // only with the edit's text.
     Click(page, IDC_HIDE_POST_SPEECH, TRUE);
-    EXPECT_EQ((Lines{"play Preview GetAttention",
-                     "speak Preview " + kPreviewVoice + "After speaking, I will stay on screen!",
+    EXPECT_EQ((Lines{"play Preview GetAttention", "speak Preview After speaking, I will stay on screen!",
                      "play Preview GetAttentionReturn"}),
               Log());
 
