@@ -1027,30 +1027,26 @@ void CORXVisualManagerXP::OnDrawSpinButtons(CDC* pDC, CRect rectSpin, int nState
     // Bit 1 presses the first half and bit 2 the second, as the control sets them; both may be set
     // while the mouse crosses from one half to the other.
     const BOOL bPressed[2] = {(nState & 1) != 0, (nState & 2) != 0};
+    // The flat look draws a disabled control's halves as it draws an enabled one's.
     const BOOL bHot[2] = {(nState & 4) != 0, (nState & 4) == 0 && (nState & 8) != 0};
-    const BOOL bDisabled = (nState & 16) != 0;
     for (int i = 0; i < 2; i++)
     {
-        if (bPressed[i] && !bDisabled)
+        if (bPressed[i])
             OnFillHighlightedRect(pDC, rect[i], &pressedHighlightBrush);
-        else if (bHot[i] && !bDisabled)
+        else if (bHot[i])
             OnFillHighlightedRect(pDC, rect[i], &highlightBrush);
         else
         {
             FillBrush(pDC, rect[i], globalData.brBarFace);
             Frame(pDC, rect[i], globalData.clrBarHilite);
         }
-        int nGlyph = bOrientation ? (i == 0 ? CORXMenuImages::IdArowLeft : CORXMenuImages::IdArowRight)
-                                  : (i == 0 ? CORXMenuImages::IdArowUp : CORXMenuImages::IdArowDown);
-        if (bDisabled)
-            nGlyph = bOrientation
-                         ? (i == 0 ? CORXMenuImages::IdArowLeftDsbl : CORXMenuImages::IdArowRight)
-                         : (i == 0 ? CORXMenuImages::IdArowUpDisabled : CORXMenuImages::IdArowDownDsbl);
+        const int nGlyph = bOrientation ? (i == 0 ? CORXMenuImages::IdArowLeft : CORXMenuImages::IdArowRight)
+                                        : (i == 0 ? CORXMenuImages::IdArowUp : CORXMenuImages::IdArowDown);
         DrawGlyph(pDC, rect[i], nGlyph);
     }
     for (int i = 0; i < 2; i++)
     {
-        if (bHot[i] && !bDisabled)
+        if (bHot[i])
             Frame(pDC, rect[i], menuItemBorderColour);
     }
 }

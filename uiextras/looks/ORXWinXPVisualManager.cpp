@@ -81,9 +81,9 @@ CORXWinXPVisualManager::CORXWinXPVisualManager(BOOL bTemporary)
     m_nTasksIconHorzOffset = 5;
     m_nTasksIconVertOffset = 4;
     m_bActiveCaptions = TRUE;
-    // Shadows under highlighted images only where no window theme is open, as every colour change
-    // sets it again; the theme wrapper has just opened its handles.
-    m_bShadowHighlightedImage = m_hThemeWindow == NULL;
+    // The first change of the system's colours (the framework's own creation of a look makes one)
+    // sets it by the window theme.
+    m_bShadowHighlightedImage = FALSE;
 }
 
 CORXWinXPVisualManager::~CORXWinXPVisualManager() {}
@@ -680,7 +680,7 @@ BOOL CORXWinXPVisualManager::DrawPushButton(CDC* pDC, CRect rect, CWnd* pButton,
     if (m_hThemeButton == NULL || pButton == NULL)
         return FALSE;
     const BOOL bPushed = (uiState & BST_PUSHED) != 0;
-    const BOOL bHot = (uiState & BST_HOT) != 0 || bPushed;
+    const BOOL bHot = (uiState & BST_HOT) != 0;
     globalData.DrawParentBackground(pButton, pDC, rect);
     DrawPart(pDC, m_hThemeButton, BP_PUSHBUTTON, PushButtonState(pButton, bPushed, bHot), rect);
     return TRUE;

@@ -21,6 +21,8 @@ using std::min;
 namespace
 {
 const UINT kRenameEditId = 1;
+// The library's horizontal split cursor, which every user of the shared slot loads.
+const UINT kCursorStretch = 30980;
 const int kScrollStep = 20;
 const DWORD kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
 
@@ -64,9 +66,7 @@ void CORXTabButton::OnFillBackground(CDC* pDC, const CRect& rectClient)
 
 void CORXTabButton::OnDrawBorder(CDC* pDC, CRect& rectClient, UINT uiState)
 {
-    // Pressed under the pointer is pressed, whatever the system's own state of the button says.
-    if (IsPressed())
-        uiState |= ODS_SELECTED;
+    // The look reads the button's own pushed and hot states from the button itself.
     CORXVisualManager::GetInstance()->OnDrawTabButtonBorder(pDC, rectClient, this, uiState, GetTabWnd());
 }
 
@@ -269,9 +269,12 @@ void CORXTabWnd::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, int iInsertAt, int iIm
     CORXTabInfo* pTab = new CORXTabInfo(lpszLabel, iImage, pWnd, m_nNextToolId);
     m_arTabs.InsertAt(iInsertAt, pTab);
     m_iTabsNum++;
-    // An open rename edit keeps its tab, wherever that tab now stands.
+    // An open rename edit keeps its tab, wherever that tab now stands; so does the active index,
+    // window or not, unless the new tab takes the active place.
     if (m_iEditedTab >= iInsertAt)
         m_iEditedTab++;
+    if (iInsertAt < m_iActiveTab)
+        m_iActiveTab++;
     if (!m_bFlat && m_ToolTip.GetSafeHwnd() != NULL)
     {
         CRect rectEmpty(0, 0, 0, 0);
@@ -300,9 +303,7 @@ void CORXTabWnd::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, int iInsertAt, int iIm
     {
         if (m_bHideInactiveWnd)
             pWnd->ShowWindow(SW_HIDE);
-        pWasActive = GetTabWindow(iInsertAt < m_iActiveTab ? m_iActiveTab + 1 : m_iActiveTab);
-        if (iInsertAt < m_iActiveTab)
-            m_iActiveTab++;
+        pWasActive = GetTabWindow(m_iActiveTab);
     }
     if (!m_bHideInactiveWnd && pWasActive != NULL)
         pWasActive->BringWindowToTop();
@@ -1593,7 +1594,7 @@ BOOL CORXTabWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     if (m_bFlat && !m_rectTabSplitter.IsRectEmpty() && m_rectTabSplitter.PtInRect(pt))
     {
         if (globalData.m_hcurStretch == NULL)
-            globalData.m_hcurStretch = ::LoadCursor(NULL, IDC_SIZEWE);
+            globalData.m_hcurStretch = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kCursorStretch));
         ::SetCursor(globalData.m_hcurStretch);
         return TRUE;
     }

@@ -195,6 +195,9 @@ TEST_F(LookColors, SpinStatePressesTheHalfItNames)
     EXPECT_EQ(look.GetHighlightColor(), PixelAfterSpin(look, 4 | 8, ptUpper));
     EXPECT_NE(look.GetHighlightColor(), PixelAfterSpin(look, 4 | 8, ptLower));
     EXPECT_EQ(look.GetHighlightColor(), PixelAfterSpin(look, 8, ptLower));
+    // A disabled control's halves are pressed and hot all the same.
+    EXPECT_EQ(look.GetPressedHighlightColor(), PixelAfterSpin(look, 16 | 1, ptUpper));
+    EXPECT_EQ(look.GetHighlightColor(), PixelAfterSpin(look, 16 | 8, ptLower));
 }
 
 TEST(ThemedLook, SpinPartsAndStates)
@@ -455,6 +458,19 @@ TEST(ThemedLook, FrameworkButtonsTurnHotAndTabButtonsShowTheirStates)
     EXPECT_EQ(2, g_calls[1].nState) << "hot under the pointer, though the system never says so";
     button.SetHot(FALSE);
 
+    // Held down (Space) with the pointer elsewhere the button is not hot, so not pressed either.
+    g_calls.clear();
+    button.SendMessage(BM_SETSTATE, TRUE);
+    ASSERT_NE(0u, (UINT)button.SendMessage(BM_GETSTATE) & BST_PUSHED);
+    look.OnDrawPushButton(surface.DC(), CRect(0, 0, 60, 20), &button, clrText);
+    button.SetHot(TRUE);
+    look.OnDrawPushButton(surface.DC(), CRect(0, 0, 60, 20), &button, clrText);
+    button.SetHot(FALSE);
+    button.SendMessage(BM_SETSTATE, FALSE);
+    ASSERT_EQ(2u, g_calls.size());
+    EXPECT_EQ(1, g_calls[0].nState) << "pushed, the pointer gone: normal";
+    EXPECT_EQ(3, g_calls[1].nState) << "pushed under the pointer";
+
     // A tab window's button: its own window says whether it is disabled or checked.
     g_calls.clear();
     {
@@ -588,15 +604,23 @@ TEST(FlatLook, AnActiveBottomTabReachesThreePixelsUpOrTwoUnderTheDrawFrameOption
     EXPECT_NE(clrBack, pixels[8 * 80 + 35]);
 }
 
-TEST(ThemedLook, WithoutAWindowThemeTheBaseMetricsAndShadowedHighlightsFromTheStart)
+TEST(ThemedLook, WithoutAWindowThemeTheBaseMetricsAndShadowedHighlightsOnceTheColoursAreTaken)
 {
     CThemeLookMetrics look;
     const std::vector<int> base = {12, 12, 15, 25, 13, 7, 12, 5, 4};
     EXPECT_EQ(base, look.TasksMetrics());
-    // Right after construction, not only after the first change of the system's colours.
-    EXPECT_EQ(!look.HasWindowTheme(), look.IsShadowHighlightedImage());
+    // Constructed, no shadows yet; the colours then decide by the window theme.
+    EXPECT_FALSE(look.IsShadowHighlightedImage());
     look.OnUpdateSystemColors();
     EXPECT_EQ(!look.HasWindowTheme(), look.IsShadowHighlightedImage());
+
+    // The framework's own creation of the look takes the colours at once.
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CORXWinXPVisualManager));
+    CORXVisualManager* pActive = CORXVisualManager::GetInstance();
+    EXPECT_EQ(!pActive->IsThemedLook(), pActive->IsShadowHighlightedImage());
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CORXVisualManager));
 }
 
 TEST(ThemedLook, TheAreaDrawsItsBackgroundAndTheFrameTheHeadsEdgeOfAGroupWithoutACaption)

@@ -402,7 +402,7 @@ TEST_F(TabWnd, TabButtonsHandTheLookThemselvesAndTheirState)
     EXPECT_EQ(&button, CTabButtonRecordingLook::s_pBordered);
     EXPECT_EQ(static_cast<const CORXTabWndInfo*>(&tabs), CTabButtonRecordingLook::s_pTabWnd);
     EXPECT_EQ((UINT)ODS_FOCUS, CTabButtonRecordingLook::s_uiState) << "the item state as the button has it";
-    // Held down under the pointer, the button is pressed whatever the system's state says.
+    // Held down under the pointer: the state is still the item state, the press the button's own.
     CRect rect;
     button.GetClientRect(rect);
     const LPARAM lAt = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
@@ -410,7 +410,9 @@ TEST_F(TabWnd, TabButtonsHandTheLookThemselvesAndTheirState)
     button.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lAt);
     dis.itemState = 0;
     button.DrawItem(&dis);
-    EXPECT_EQ((UINT)ODS_SELECTED, CTabButtonRecordingLook::s_uiState & ODS_SELECTED);
+    EXPECT_EQ(0u, CTabButtonRecordingLook::s_uiState);
+    ASSERT_EQ(&button, CTabButtonRecordingLook::s_pBordered);
+    EXPECT_TRUE(CTabButtonRecordingLook::s_pBordered->IsPressed());
     button.SendMessage(WM_CANCELMODE);
     ::ReleaseCapture();
     CORXVisualManager::DestroyInstance();
@@ -445,6 +447,23 @@ TEST_F(TabWnd, InsertingAtTheActivePlaceShowsTheNewWindow)
     EXPECT_TRUE(Shown(1));
     EXPECT_FALSE(Shown(2));
     EXPECT_EQ(Labels(), _T("Alpha;New;Beta;Gamma;"));
+}
+
+TEST_F(TabWnd, ATabWithoutAWindowInsertedBeforeTheActiveOneLeavesItActive)
+{
+    Create(CORXTabWnd::STYLE_3D, 3);
+    tabs.SetActiveTab(2);
+    tabs.InsertTab(NULL, _T("Empty"), 0);
+    EXPECT_EQ(Labels(), _T("Empty;Alpha;Beta;Gamma;"));
+    EXPECT_EQ(tabs.GetActiveTab(), 3);
+    EXPECT_EQ(tabs.GetActiveTabWindow(), tabs.GetTabWindow(3));
+    EXPECT_TRUE(Shown(3));
+    // After the active one it changes nothing; at the active place it takes it.
+    tabs.AddTab(NULL, _T("Last"));
+    EXPECT_EQ(tabs.GetActiveTab(), 3);
+    tabs.InsertTab(NULL, _T("Here"), 3);
+    EXPECT_EQ(tabs.GetActiveTab(), 3);
+    EXPECT_EQ(Labels(), _T("Empty;Alpha;Beta;Here;Gamma;Last;"));
 }
 
 TEST_F(TabWnd, RemovingTabsMovesTheActiveOneAndTellsTheParent)
@@ -780,6 +799,29 @@ TEST_F(TabWnd, TheSharedScrollBarAndItsSplitterStayInTheStrip)
     tabs.SetWindowPos(NULL, 0, 0, 60, 200, SWP_NOZORDER | SWP_NOMOVE);
     EXPECT_TRUE(tabs.Splitter().IsRectEmpty());
     EXPECT_EQ(tabs.SharedBarWidth(), 0);
+}
+
+TEST_F(TabWnd, TheSplitterShowsTheLibrarysSplitCursor)
+{
+    Create(CORXTabWnd::STYLE_FLAT_SHARED_HORZ_SCROLL, 3, 500);
+    const CRect rectSplitter = tabs.Splitter();
+    ASSERT_FALSE(rectSplitter.IsRectEmpty());
+    CPoint pt = rectSplitter.CenterPoint();
+    tabs.ClientToScreen(&pt);
+    CPoint ptWas;
+    ::GetCursorPos(&ptWas);
+    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+    const HCURSOR hWasLoaded = globalData.m_hcurStretch;
+    globalData.m_hcurStretch = NULL; // not yet loaded by any other user of the slot
+    EXPECT_TRUE(
+        tabs.SendMessage(WM_SETCURSOR, (WPARAM)tabs.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    const HCURSOR hLibrary = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(30980));
+    ASSERT_NE((HCURSOR)NULL, hLibrary);
+    EXPECT_EQ(hLibrary, globalData.m_hcurStretch);
+    EXPECT_EQ(hLibrary, ::GetCursor());
+    if (hWasLoaded != NULL)
+        globalData.m_hcurStretch = hWasLoaded;
+    ::SetCursorPos(ptWas.x, ptWas.y);
 }
 
 TEST_F(TabWnd, TheSharedScrollBarScrollsTheActiveWindowAndTellsTheParent)
