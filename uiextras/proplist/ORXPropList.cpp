@@ -16,6 +16,9 @@ namespace
 const int kDividerZone = 3;
 const int kWheelDelta = 120;
 const int kDescrInset = 4;
+// The library's own resize cursors, shared with the Outlook bar and the tab window.
+const UINT kCursorStretch = 30980;
+const UINT kCursorStretchVert = 30981;
 
 // The text a tip shows stays here while the tip points to it.
 CString g_strTipText;
@@ -1240,14 +1243,16 @@ BOOL CORXPropList::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         if (IsOnColumnDivider(point) || m_bTracking)
         {
             if (globalData.m_hcurStretch == NULL)
-                globalData.m_hcurStretch = ::LoadCursor(NULL, IDC_SIZEWE);
+                globalData.m_hcurStretch =
+                    ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kCursorStretch));
             ::SetCursor(globalData.m_hcurStretch);
             return TRUE;
         }
         if (IsOnDescrDivider(point) || m_bTrackingDescr)
         {
             if (globalData.m_hcurStretchVert == NULL)
-                globalData.m_hcurStretchVert = ::LoadCursor(NULL, IDC_SIZENS);
+                globalData.m_hcurStretchVert =
+                    ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kCursorStretchVert));
             ::SetCursor(globalData.m_hcurStretchVert);
             return TRUE;
         }

@@ -64,4 +64,33 @@ template <class Open> long BlocksLeftByRefusedMenus(size_t nSize, Open open)
     return blocks.Count();
 }
 
+// What a window does for the pointer at ptClient when a shared cursor slot is still empty: whether
+// it took WM_SETCURSOR, what it loaded into the slot and what it showed. The pointer and a slot
+// another user had loaded are put back.
+struct CCursorShown
+{
+    BOOL bHandled;
+    HCURSOR hLoaded;
+    HCURSOR hShown;
+};
+inline CCursorShown CursorShownAt(CWnd& wnd, CPoint ptClient, HCURSOR& slot)
+{
+    CCursorShown shown = {FALSE, NULL, NULL};
+    CPoint ptWas;
+    ::GetCursorPos(&ptWas);
+    wnd.ClientToScreen(&ptClient);
+    if (!::SetCursorPos(ptClient.x, ptClient.y))
+        return shown;
+    const HCURSOR hWasLoaded = slot;
+    slot = NULL;
+    shown.bHandled =
+        (BOOL)wnd.SendMessage(WM_SETCURSOR, (WPARAM)wnd.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    shown.hLoaded = slot;
+    shown.hShown = ::GetCursor();
+    if (hWasLoaded != NULL)
+        slot = hWasLoaded;
+    ::SetCursorPos(ptWas.x, ptWas.y);
+    return shown;
+}
+
 #endif // VELMORA_EXTRASTESTSUPPORT_H

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ExtrasTestSupport.h"
+#include "ORXGlobalData.h"
 #include "ORXColorMenuButton.h"
 #include "ORXPropList.h"
 #include "TestSupport.h"
@@ -384,6 +385,19 @@ TEST_F(PropList, MouseWheelScrollsALineANotchAndDropsWhatIsShortOfOne)
     EXPECT_EQ(4, list.GetFirstVisible());
     Wheel(250);
     EXPECT_EQ(2, list.GetFirstVisible());
+}
+
+TEST_F(PropList, TheColumnDividerShowsTheLibrarysResizeCursor)
+{
+    FillSmall();
+    const CPoint pt(list.GetListRect().left + list.GetLeftColumnWidth(),
+                    Find(_T("Size"))->GetRect().CenterPoint().y);
+    const CCursorShown shown = CursorShownAt(list, pt, globalData.m_hcurStretch);
+    const HCURSOR hLibrary = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(30980));
+    ASSERT_NE((HCURSOR)NULL, hLibrary);
+    EXPECT_TRUE(shown.bHandled);
+    EXPECT_EQ(hLibrary, shown.hLoaded);
+    EXPECT_EQ(hLibrary, shown.hShown);
 }
 
 TEST_F(PropList, ColumnDividerResizesWithinItsLimitsAndKeepsTheSelection)

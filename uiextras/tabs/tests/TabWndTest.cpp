@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ExtrasTestSupport.h"
 #include "ORXGlobalData.h"
 #include "ORXTabWnd.h"
 #include "ORXVisualManager.h"
@@ -806,22 +807,12 @@ TEST_F(TabWnd, TheSplitterShowsTheLibrarysSplitCursor)
     Create(CORXTabWnd::STYLE_FLAT_SHARED_HORZ_SCROLL, 3, 500);
     const CRect rectSplitter = tabs.Splitter();
     ASSERT_FALSE(rectSplitter.IsRectEmpty());
-    CPoint pt = rectSplitter.CenterPoint();
-    tabs.ClientToScreen(&pt);
-    CPoint ptWas;
-    ::GetCursorPos(&ptWas);
-    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
-    const HCURSOR hWasLoaded = globalData.m_hcurStretch;
-    globalData.m_hcurStretch = NULL; // not yet loaded by any other user of the slot
-    EXPECT_TRUE(
-        tabs.SendMessage(WM_SETCURSOR, (WPARAM)tabs.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    const CCursorShown shown = CursorShownAt(tabs, rectSplitter.CenterPoint(), globalData.m_hcurStretch);
     const HCURSOR hLibrary = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(30980));
     ASSERT_NE((HCURSOR)NULL, hLibrary);
-    EXPECT_EQ(hLibrary, globalData.m_hcurStretch);
-    EXPECT_EQ(hLibrary, ::GetCursor());
-    if (hWasLoaded != NULL)
-        globalData.m_hcurStretch = hWasLoaded;
-    ::SetCursorPos(ptWas.x, ptWas.y);
+    EXPECT_TRUE(shown.bHandled);
+    EXPECT_EQ(hLibrary, shown.hLoaded);
+    EXPECT_EQ(hLibrary, shown.hShown);
 }
 
 TEST_F(TabWnd, TheSharedScrollBarScrollsTheActiveWindowAndTellsTheParent)
