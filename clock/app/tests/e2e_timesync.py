@@ -264,23 +264,24 @@ def against_responder(h, responder):
     h.screenshot("velmora-timesync-refused")
     h.click(status, ids["IDC_STATUS_CLOSE"])
 
-    # What the reply holds is used as it stands: a short one reads its missing transmit time as
-    # zero, which the guard refuses; another mode is no reason to refuse.
-    r = sync_in_mode(h, wnd, status, responder, "short")
-    expect(r["status"].endswith("seconds was too big to use\nErrorcode -1"), "short: refused: %r" % r["status"])
-    expect(r["last"] != "", "short: the query succeeded: %r" % r["last"])
-    h.click(status, ids["IDC_STATUS_CLOSE"])
-    r = sync_in_mode(h, wnd, status, responder, "wrongmode")
-    expect(r["status"].endswith(":\nTime synchronized OK"), "wrong mode: used: %r" % r["status"])
-    expect(len(clockset_log(folder)) == 2, "wrong mode: the clock set: %r" % clockset_log(folder))
-    last_synced = r["last"]
+    # A reply to this request that no server sends is refused before any guard: a short one would
+    # read its missing transmit time as zero (1900, or 2036 in the next era).
+    for mode in ("short", "wrongmode"):
+        r = sync_in_mode(h, wnd, status, responder, mode)
+        expect("\nSynchronization failed - " in r["status"] and r["status"].endswith("Errorcode 13"),
+               "%s: refused: %r" % (mode, r["status"]))
+        expect(r["difference"] == "Unknown", "%s: difference unknown: %r" % (mode, r["difference"]))
+        expect(r["last"] == last_synced, "%s: no successful query: %r" % (mode, r["last"]))
+        h.wait_for(lambda: visible(h, prog, status), timeout=10, what="the status window after " + mode)
+        h.click(status, ids["IDC_STATUS_CLOSE"])
+    expect(len(clockset_log(folder)) == 1, "no malformed reply set the clock: %r" % clockset_log(folder))
     # A reply that answers another request is none for this one.
     for mode in ("otherorigin", "silent"):
         r = sync_in_mode(h, wnd, status, responder, mode)
         expect(r["status"].endswith("has failed to respond.Errorcode 10060"), "%s: %r" % (mode, r["status"]))
         expect(r["last"] == last_synced, "%s: a failed query leaves the last successful one: %r"
                % (mode, r["last"]))
-    expect(len(clockset_log(folder)) == 2, "no refused reply set the clock: %r" % clockset_log(folder))
+    expect(len(clockset_log(folder)) == 1, "no refused reply set the clock: %r" % clockset_log(folder))
     exit_program(h, prog, wnd)
 
 
