@@ -10,6 +10,9 @@ const unsigned __int64 kEraLength = (unsigned __int64)1 << 32;
 // Seconds from 1601-01-01 (the FILETIME epoch) to 1900-01-01.
 const unsigned __int64 kFileTimeToNtp = 9435484800ULL;
 const unsigned __int64 kTicksPerSecond = 10000000ULL;
+// How long the socket is asked over and over whether the reply has come before the wait is left to
+// the system: a server nearby answers well within it.
+const DWORD kEagerMilliseconds = 20;
 
 // Fraction of a second for each millisecond: round(n x 2^32 / 1000).
 DWORD FractionOfMilliseconds(int nMs)
@@ -218,6 +221,15 @@ BOOL CSntpSocket::WaitReadable(DWORD dwMilliseconds, BOOL& bReadable)
     return TRUE;
 }
 
+BOOL CSntpSocket::HasData(BOOL& bHasData)
+{
+    u_long nBytes = 0;
+    if (::ioctlsocket(m_hSocket, FIONREAD, &nBytes) == SOCKET_ERROR)
+        return FALSE;
+    bHasData = (nBytes != 0);
+    return TRUE;
+}
+
 void CSntpSocket::Close()
 {
     if (m_hSocket != INVALID_SOCKET)
@@ -229,11 +241,22 @@ void CSntpSocket::Close()
 
 namespace
 {
-// Waits until the socket is readable or the time from dwStart runs out; TRUE when readable.
+// Waits until the socket is readable or the time from dwStart runs out; TRUE when readable. The
+// reply is stamped as soon as this returns. A thread asleep in the wait, even in a wait of no time,
+// learns of the datagram some time after it arrived, a delay that falls on one side of the
+// exchange only and so goes into the offset whole; asking the socket how much it holds, over and
+// over, sees the reply as it arrives. A reply that takes longer than a nearby server's, and an
+// empty one, which holds nothing to count, are left to the system's wait.
 BOOL AwaitReply(CSntpSocket& socket, DWORD dwStart, DWORD dwTimeout)
 {
     BOOL bReadable = FALSE;
     DWORD dwSpent = ::GetTickCount() - dwStart;
+    while (dwSpent < kEagerMilliseconds && dwSpent <= dwTimeout && socket.HasData(bReadable))
+    {
+        if (bReadable)
+            return TRUE;
+        dwSpent = ::GetTickCount() - dwStart;
+    }
     if (dwSpent > dwTimeout)
         return FALSE;
     return socket.WaitReadable(dwTimeout - dwSpent, bReadable) && bReadable;

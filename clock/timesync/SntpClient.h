@@ -61,6 +61,8 @@ public:
     BOOL Receive(BYTE* pBuffer, int nLength, int* pnReceived = NULL);
     // FALSE only when the wait itself fails.
     BOOL WaitReadable(DWORD dwMilliseconds, BOOL& bReadable);
+    // Whether a datagram with at least one byte waits, without waiting; FALSE when the asking fails.
+    BOOL HasData(BOOL& bHasData);
     void Close();
 
     // Implementation
