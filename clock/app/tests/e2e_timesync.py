@@ -293,8 +293,33 @@ def no_server(h):
     exit_program(h, prog, wnd)
 
 
+def atime_kept(folder):
+    """Whether this file system records reads: a read moves a file's access time past its change."""
+    probe = folder / "atime-probe"
+    probe.write_text("x")
+    st = probe.stat()
+    os.utime(probe, ns=(st.st_mtime_ns - 10**10, st.st_mtime_ns))
+    probe.read_text()
+    kept = probe.stat().st_atime_ns >= st.st_mtime_ns
+    probe.unlink()
+    return kept
+
+
+def script_read(h, script, text):
+    """Writes the dial-up script and waits until the program's monitor has read it again (it reads
+    the file at each poll, once a second, and its notifications run in that poll): then a command
+    sent to the clock window runs after what that poll told it."""
+    script.write_text(text)
+    written = script.stat().st_mtime_ns
+    if atime_kept(script.parent):
+        h.wait_for(lambda: script.stat().st_atime_ns > written, timeout=15, what="the monitor to read the script")
+    else:
+        # Without access times nothing outside tells of a read: two of the monitor's periods.
+        time.sleep(2.5)
+
+
 def dial_up(h, chrony):
-    """Modem connection type: synchronisation only while the scripted connection is up."""
+    """Modem connection type: synchronisation only while a scripted connection is up."""
     script = h.build / "e2e" / "timesync-ras.txt"
     script.parent.mkdir(parents=True, exist_ok=True)
     script.write_text("")
@@ -303,21 +328,20 @@ def dial_up(h, chrony):
                                                                "VELMORA_RAS_SCRIPT": win_path(script)})
     r = sync(h, wnd, status)
     expect(r["status"].endswith(":\nModem offline"), "no connection: %r" % r["status"])
-    script.write_text("MyISP dialling\n")
-    # What is checked is that a line still dialling is no connection: the program's monitor reads
-    # the script once a second, so it has read it in this while.
-    time.sleep(1.5)
+    script_read(h, script, "MyISP dialling\n")
     r = sync(h, wnd, status)
     expect(r["status"].endswith(":\nModem offline"), "dialling: %r" % r["status"])
 
-    def synced_until(ending, what):
-        """Synchronises again until the status ends so: the monitor reads the script once a second."""
-        return h.wait_for(lambda: (lambda r: r if r["status"].endswith(ending) else None)(sync(h, wnd, status)),
-                          timeout=15, interval=0.5, what=what)
-    script.write_text("MyISP connected 100 200 56000 3\n")
-    synced_until(":\nTime synchronized OK", "a synchronisation over the connection")
-    script.write_text("")
-    synced_until(":\nModem offline", "the connection to be gone")
+    script_read(h, script, "MyISP connected 100 200 56000 3\nWork connected 1 2 33600 5\n")
+    r = sync(h, wnd, status)
+    expect(r["status"].endswith(":\nTime synchronized OK"), "two connections: %r" % r["status"])
+    # One of two connections ends: the other is still up to synchronise over.
+    script_read(h, script, "Work connected 1 2 33600 5\n")
+    r = sync(h, wnd, status)
+    expect(r["status"].endswith(":\nTime synchronized OK"), "one of two connections ended: %r" % r["status"])
+    script_read(h, script, "")
+    r = sync(h, wnd, status)
+    expect(r["status"].endswith(":\nModem offline"), "the last connection ended: %r" % r["status"])
     exit_program(h, prog, wnd)
 
 
