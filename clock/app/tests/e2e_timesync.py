@@ -360,6 +360,24 @@ def options_sync_now(h, chrony):
     sheet = sp.open_sheet(h, prog, wnd)
     sp.go_to_page(h, sheet, 1)
     sp.shown(h, sheet, "IDC_SYNC_SERVER_LIST")
+
+    # A server where nobody answers fails: the status window shows over the sheet, and once it is
+    # closed the keys reach the sheet again, as the user left it: Escape cancels the sheet. The server
+    # list keeps the server added.
+    dlg = sp.add_server(h, prog, sheet, "127.0.0.2", "Nobody")
+    h.click_in(dlg, 1)
+    h.wait_gone(dlg, timeout=15)
+    h.select(sheet, ids["IDC_SYNC_SERVER_COMBO"], text="127.0.0.2")
+    h.click_in(sheet, ids["IDC_SYNC_NOW"])
+    h.wait_for(lambda: visible(h, prog, status), timeout=30, what="the status window after the page's failure")
+    h.click_in(status, ids["IDC_STATUS_CLOSE"])
+    h.wait_for(lambda: not visible(h, prog, status), timeout=10, what="the status window to hide")
+    h.key("Escape")
+    h.wait_gone(sheet, timeout=15)
+    sheet = sp.open_sheet(h, prog, wnd)
+    sp.go_to_page(h, sheet, 1)
+    sp.shown(h, sheet, "IDC_SYNC_SERVER_LIST")
+
     dlg = sp.add_server(h, prog, sheet, "127.0.0.1", "Loopback")
     h.click_in(dlg, 1)
     h.wait_gone(dlg, timeout=15)
