@@ -372,6 +372,13 @@ def options_sync_now(h, chrony):
     h.wait_for(lambda: visible(h, prog, status), timeout=30, what="the status window after the page's failure")
     h.click_in(status, ids["IDC_STATUS_CLOSE"])
     h.wait_for(lambda: not visible(h, prog, status), timeout=10, what="the status window to hide")
+    # Without a window manager the display sends keys to the window under the pointer, which the
+    # status window left: the pointer rests inside the sheet, where a key reaches Wine, which gives
+    # it to the focus of the active window.
+    r = h.rect(sheet)
+    x, y = (r["left"] + r["right"]) // 2, (r["top"] + r["bottom"]) // 2
+    h.xdotool("mousemove", x + 20, y + 20)
+    h.xdotool("mousemove", x, y)
     h.key("Escape")
     h.wait_gone(sheet, timeout=15)
     sheet = sp.open_sheet(h, prog, wnd)
