@@ -1,7 +1,7 @@
 """Misbehaving peers and damaged settings of the network parts through the real program: a time-out
 stored far too large with a silent server and synchronise-at-start on still lets the window appear;
-an interval of 0 never floods the server; with the offset guard off a server's reply's times are used
-as they stand, and a reply without the server's times or to another request never sets the clock; the version check stops a redirection loop after a few requests, reports
+an interval of 0 never floods the server; with the offset guard off a reply's times are used as they
+stand, and a reply to another request never sets the clock; the version check stops a redirection loop after a few requests, reports
 a 404 as the server's answer, and an Exit during a slow download leaves no temporary file. The
 clock is never set: the program's clock setter records the times it is asked for."""
 
