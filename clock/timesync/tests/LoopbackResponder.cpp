@@ -78,6 +78,8 @@ DWORD WINAPI CLoopbackResponder::Run(LPVOID pParam)
         nLength = 40;
     else if (p->m_kind == kindThirtyTwo)
         nLength = 32;
+    else if (p->m_kind == kindEmpty)
+        nLength = 0;
     else if (p->m_kind == kindLong)
         nLength = 69;
     if (p->m_kind == kindStrayFirst)

@@ -17,6 +17,7 @@ public:
         kindWrongMode,   // mode 3 instead of 4
         kindShort,       // 40 bytes
         kindThirtyTwo,   // 32 bytes: the originate time and nothing after it
+        kindEmpty,       // a datagram of no bytes
         kindOtherOrigin, // a good reply to some other request
         kindSilent,
         kindZeroReceive,  // a good reply but for its receive time, 0

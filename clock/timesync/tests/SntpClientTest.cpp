@@ -150,6 +150,8 @@ TEST(SntpQuery, AsksALoopbackServerAndTakesOnlyAServersAnswerToThisRequest)
         {CLoopbackResponder::kindSilent, WSAETIMEDOUT},
         // One byte more than the reply buffer holds is no reply read whole.
         {CLoopbackResponder::kindLong, WSAEMSGSIZE},
+        // A datagram of no bytes is seen only by the wait, and is a failure with a code of its own.
+        {CLoopbackResponder::kindEmpty, WSAEINVAL},
         // Answers to this request that no server sends: their times would read as 1900 or as
         // whatever the other fields hold.
         {CLoopbackResponder::kindShort, ERROR_INVALID_DATA},
