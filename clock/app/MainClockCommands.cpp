@@ -104,15 +104,6 @@ void CMainClockDlg::OnLButtonDblClk(UINT nFlags, CPoint point)
     OnCalendar();
 }
 
-LRESULT CMainClockDlg::OnDialUpNotify(WPARAM wParam, LPARAM)
-{
-    if (wParam == 2)
-        m_bConnected = TRUE;
-    else if (wParam == 3)
-        m_bConnected = FALSE;
-    return 0;
-}
-
 void CMainClockDlg::OnCmdExit()
 {
     OnOK();

@@ -70,6 +70,18 @@ BOOL CMainClockDlg::CreateTimeSyncWindows()
     return TRUE;
 }
 
+LRESULT CMainClockDlg::OnDialUpNotify(WPARAM wParam, LPARAM)
+{
+    if (wParam == CRasMonitor::NOTIFY_CONNECTED)
+        m_bConnected = TRUE;
+    else if (wParam == CRasMonitor::NOTIFY_ENDED)
+    {
+        // With two connections up, the end of one leaves the other to synchronise over.
+        m_bConnected = m_pRasMonitor != NULL && m_pRasMonitor->HasConnection();
+    }
+    return 0;
+}
+
 void CMainClockDlg::RestartDialUpMonitor()
 {
     if (m_pRasMonitor == NULL)

@@ -149,6 +149,15 @@ CWnd* CSystemTray::GetTargetWnd() const
 
 BOOL CSystemTray::ChangeIcon(HICON hIcon)
 {
+    // The owner's icon, set while the animation runs, is the one the animation's end must show:
+    // the icon noted at the start may stand for a state the owner has left since.
+    if (m_bEnabled && m_uIDTimer != 0)
+        m_hSavedIcon = hIcon;
+    return ShowIcon(hIcon);
+}
+
+BOOL CSystemTray::ShowIcon(HICON hIcon)
+{
     if (!m_bEnabled)
         return FALSE;
     m_nid.hIcon = hIcon;
@@ -219,7 +228,7 @@ BOOL CSystemTray::NextAnimationFrame()
     m_nCurrentIcon++;
     if (m_nCurrentIcon >= m_arIcons.GetSize())
         m_nCurrentIcon = 0;
-    ChangeIcon((HICON)m_arIcons.GetAt(m_nCurrentIcon));
+    ShowIcon((HICON)m_arIcons.GetAt(m_nCurrentIcon));
     return TRUE;
 }
 
@@ -235,7 +244,7 @@ void CSystemTray::EndIconAnimation()
         KillTimer(m_uIDTimer);
     m_uIDTimer = 0;
     if (m_hSavedIcon != NULL)
-        ChangeIcon(m_hSavedIcon);
+        ShowIcon(m_hSavedIcon);
     m_hSavedIcon = NULL;
 }
 

@@ -85,6 +85,8 @@ protected:
     virtual void ShowTrayMenu(CWnd* pTarget);
     void OnAnimationTimer();
     BOOL ShellNotify(DWORD dwMessage);
+    // Shows an icon without making it the one the animation's end puts back.
+    BOOL ShowIcon(HICON hIcon);
 
     NOTIFYICONDATAA m_nid;
     BOOL m_bEnabled;

@@ -378,6 +378,14 @@ void CRasMonitor::Notify(WPARAM wParam, LPARAM lParam)
         ::SendMessage(m_hOwner, m_nMessage, wParam, lParam);
 }
 
+BOOL CRasMonitor::HasConnection() const
+{
+    for (int i = 0; i < GetCount(); i++)
+        if (GetAt(i)->m_bConnected)
+            return TRUE;
+    return FALSE;
+}
+
 int CRasMonitor::FindRecord(LPCSTR pszEntryName) const
 {
     for (int i = 0; i < GetCount(); i++)

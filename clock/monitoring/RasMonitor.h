@@ -120,6 +120,9 @@ public:
     void RestartTimer();
     int GetCount() const { return (int)m_connections.GetSize(); }
     CRasConnection* GetAt(int i) const { return (CRasConnection*)m_connections.GetAt(i); }
+    // Whether any record is connected; a record that ended is out of the array before its owner
+    // hears of it.
+    BOOL HasConnection() const;
 
     // Implementation
 protected:

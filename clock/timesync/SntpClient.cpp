@@ -10,6 +10,9 @@ const unsigned __int64 kEraLength = (unsigned __int64)1 << 32;
 // Seconds from 1601-01-01 (the FILETIME epoch) to 1900-01-01.
 const unsigned __int64 kFileTimeToNtp = 9435484800ULL;
 const unsigned __int64 kTicksPerSecond = 10000000ULL;
+// How long the socket is asked over and over whether the reply has come before the wait is left to
+// the system: a server nearby answers well within it.
+const DWORD kEagerMilliseconds = 20;
 
 // Fraction of a second for each millisecond: round(n x 2^32 / 1000).
 DWORD FractionOfMilliseconds(int nMs)
@@ -194,10 +197,13 @@ BOOL CSntpSocket::Send(const BYTE* pBuffer, int nLength)
     return ::send(m_hSocket, (const char*)pBuffer, nLength, 0) != SOCKET_ERROR;
 }
 
-BOOL CSntpSocket::Receive(BYTE* pBuffer, int nLength)
+BOOL CSntpSocket::Receive(BYTE* pBuffer, int nLength, int* pnReceived)
 {
     // A datagram longer than the buffer fails with WSAEMSGSIZE, which stays the last error.
-    return ::recv(m_hSocket, (char*)pBuffer, nLength, 0) > 0;
+    int n = ::recv(m_hSocket, (char*)pBuffer, nLength, 0);
+    if (pnReceived != NULL)
+        *pnReceived = n > 0 ? n : 0;
+    return n > 0;
 }
 
 BOOL CSntpSocket::WaitReadable(DWORD dwMilliseconds, BOOL& bReadable)
@@ -215,6 +221,15 @@ BOOL CSntpSocket::WaitReadable(DWORD dwMilliseconds, BOOL& bReadable)
     return TRUE;
 }
 
+BOOL CSntpSocket::HasData(BOOL& bHasData)
+{
+    u_long nBytes = 0;
+    if (::ioctlsocket(m_hSocket, FIONREAD, &nBytes) == SOCKET_ERROR)
+        return FALSE;
+    bHasData = (nBytes != 0);
+    return TRUE;
+}
+
 void CSntpSocket::Close()
 {
     if (m_hSocket != INVALID_SOCKET)
@@ -223,6 +238,43 @@ void CSntpSocket::Close()
         m_hSocket = INVALID_SOCKET;
     }
 }
+
+namespace
+{
+// Waits until the socket is readable or the time from dwStart runs out; TRUE when readable. The
+// reply is stamped as soon as this returns. A thread asleep in the wait, even in a wait of no time,
+// learns of the datagram some time after it arrived, a delay that falls on one side of the
+// exchange only and so goes into the offset whole; asking the socket how much it holds, over and
+// over, sees the reply as it arrives. A reply that takes longer than a nearby server's, and an
+// empty one, which holds nothing to count, are left to the system's wait.
+BOOL AwaitReply(CSntpSocket& socket, DWORD dwStart, DWORD dwTimeout)
+{
+    BOOL bReadable = FALSE;
+    DWORD dwSpent = ::GetTickCount() - dwStart;
+    while (dwSpent < kEagerMilliseconds && dwSpent <= dwTimeout && socket.HasData(bReadable))
+    {
+        if (bReadable)
+            return TRUE;
+        dwSpent = ::GetTickCount() - dwStart;
+    }
+    if (dwSpent > dwTimeout)
+        return FALSE;
+    return socket.WaitReadable(dwTimeout - dwSpent, bReadable) && bReadable;
+}
+
+// A reply that echoes the request may still be no server's answer: cut short, in another mode,
+// from an unsynchronised server, or without the server's own times. Its times would set the clock
+// to whatever its bytes happen to read, so it is refused whole.
+BOOL IsServerReply(const BYTE* pReply, int nLength)
+{
+    static const BYTE zero[8] = {0};
+    int nLeap = pReply[0] >> 6;
+    int nMode = pReply[0] & 7;
+    int nStratum = pReply[1];
+    return nLength >= CSntpClient::kRequestSize && nMode == 4 && nStratum >= 1 && nStratum <= 15 &&
+           nLeap != 3 && memcmp(pReply + 32, zero, 8) != 0 && memcmp(pReply + 40, zero, 8) != 0;
+}
+} // namespace
 
 // ---- CSntpClient -------------------------------------------------------------------------------------
 
@@ -251,10 +303,7 @@ BOOL CSntpClient::QueryServer(LPCSTR pszHost, CNtpServerResponse& response, UINT
                 DWORD dwStart = ::GetTickCount();
                 for (;;)
                 {
-                    DWORD dwSpent = ::GetTickCount() - dwStart;
-                    BOOL bReadable = FALSE;
-                    if (dwSpent > m_dwTimeout || !socket.WaitReadable(m_dwTimeout - dwSpent, bReadable) ||
-                        !bReadable)
+                    if (!AwaitReply(socket, dwStart, m_dwTimeout))
                     {
                         dwError = WSAETIMEDOUT;
                         break;
@@ -262,7 +311,8 @@ BOOL CSntpClient::QueryServer(LPCSTR pszHost, CNtpServerResponse& response, UINT
                     CNtpTime destinationTime = CNtpTime::Now();
                     BYTE reply[kReplyBufferSize];
                     memset(reply, 0, sizeof(reply));
-                    if (!socket.Receive(reply, sizeof(reply)))
+                    int nReceived = 0;
+                    if (!socket.Receive(reply, sizeof(reply), &nReceived))
                     {
                         dwError = ::WSAGetLastError();
                         break;
@@ -272,6 +322,11 @@ BOOL CSntpClient::QueryServer(LPCSTR pszHost, CNtpServerResponse& response, UINT
                     // exchange, so it is passed over and the wait goes on.
                     if (memcmp(reply + 24, request + 40, 8) != 0)
                         continue;
+                    if (!IsServerReply(reply, nReceived))
+                    {
+                        dwError = ERROR_INVALID_DATA;
+                        break;
+                    }
                     response.m_originateTime = CNtpTime::FromPacket(reply + 24);
                     response.m_receiveTime = CNtpTime::FromPacket(reply + 32);
                     response.m_transmitTime = CNtpTime::FromPacket(reply + 40);

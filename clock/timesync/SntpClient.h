@@ -57,9 +57,12 @@ public:
     BOOL Connect(LPCSTR pszHost, UINT nPort);
     BOOL Send(const BYTE* pBuffer, int nLength);
     // One datagram; TRUE when at least one byte arrived (an empty datagram is a failure too).
-    BOOL Receive(BYTE* pBuffer, int nLength);
+    // pnReceived, when given, gets the datagram's length.
+    BOOL Receive(BYTE* pBuffer, int nLength, int* pnReceived = NULL);
     // FALSE only when the wait itself fails.
     BOOL WaitReadable(DWORD dwMilliseconds, BOOL& bReadable);
+    // Whether a datagram with at least one byte waits, without waiting; FALSE when the asking fails.
+    BOOL HasData(BOOL& bHasData);
     void Close();
 
     // Implementation
@@ -101,8 +104,9 @@ public:
 
     // Operations
 public:
-    // FALSE with the reason as the thread's last error: a Windows Sockets code, or 10060 when no
-    // reply to this request came in time.
+    // FALSE with the reason as the thread's last error: a Windows Sockets code, 10060 when no
+    // reply to this request came in time, or ERROR_INVALID_DATA for a reply to this request that
+    // no server could have sent.
     BOOL QueryServer(LPCSTR pszHost, CNtpServerResponse& response, UINT nPort = kDefaultPort);
 };
 

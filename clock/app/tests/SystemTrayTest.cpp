@@ -184,6 +184,39 @@ TEST_F(SystemTray, AnimationCyclesAndPutsTheIconBack)
     EXPECT_EQ(m_hIcon1, m_tray.CurrentIcon());
 }
 
+TEST_F(SystemTray, TheAnimationsEndShowsTheIconItsOwnerSetLast)
+{
+    // The clock's calls at each change of its synchronisation state: the first icon of the pair,
+    // the pair, then the animation started or ended by its setting.
+    struct Step
+    {
+        HICON hIcon;
+        BOOL bAnimate;
+    };
+    ASSERT_TRUE(m_tray.Create(NULL, WM_TRAYNOTIFY, _T("Velmora Clock"), m_hIcon1, ID_TRAY));
+    const Step steps[] = {
+        {m_hIcon1, TRUE},                     // normal, animated
+        {m_hIcon2, TRUE},                     // a failure
+        {m_hIcon2, FALSE},                    // the animation switched off while the failure stands
+        {m_hIcon2, TRUE},  {m_hIcon1, FALSE}, // the failure cleared with the animation switched off
+    };
+    for (const Step& step : steps)
+    {
+        m_tray.ChangeIcon(step.hIcon);
+        ASSERT_TRUE(m_tray.LoadIconSequence(140, 141));
+        if (step.bAnimate)
+        {
+            ASSERT_TRUE(m_tray.StartIconAnimation(100000, -1));
+            m_tray.Tick();
+        }
+        else
+        {
+            m_tray.EndIconAnimation();
+            EXPECT_EQ(step.hIcon, m_tray.CurrentIcon()) << (&step - steps);
+        }
+    }
+}
+
 TEST_F(SystemTray, TaskbarCreatedAddsTheIconAgain)
 {
     ASSERT_TRUE(m_tray.Create(NULL, WM_TRAYNOTIFY, _T("Velmora Clock"), m_hIcon1, ID_TRAY));

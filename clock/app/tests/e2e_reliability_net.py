@@ -161,8 +161,9 @@ def no_flood(h, responder):
 
 
 def replies_as_they_stand(h, responder):
-    """With the offset guard off, whatever times a reply to this request holds set the clock; a
-    reply to another request is none, and the query ends with the time-out."""
+    """With the offset guard off, the times a server's reply to this request holds set the clock; a
+    reply without the server's receive time is no server's and is refused; a reply to another
+    request is none, and the query ends with the time-out."""
     settings = dict(LAN, NoBigSync=("REG_DWORD", 0), SyncTimeOut=("REG_DWORD", 1))
     folder, prog = start(h, "replies", settings, {"VELMORA_SNTP_PORT": str(responder.port)})
     wnd = clock_window(h, prog)
@@ -172,7 +173,12 @@ def replies_as_they_stand(h, responder):
     text = status_text(h, status)
     expect(text.endswith("has failed to respond.Errorcode 10060"), "another request's reply: %r" % text)
     expect(clockset_log(folder) == [], "the clock was not set: %r" % clockset_log(folder))
-    modes = ("zero-receive", "all-ones", "noise", "receive-1973")
+    responder.mode = "zero-receive"
+    h.command(wnd, ids["ID_SYNCHRONIZE"], send=True)
+    text = status_text(h, status)
+    expect("\nSynchronization failed - " in text and text.endswith("Errorcode 13"), "zero receive time: %r" % text)
+    expect(clockset_log(folder) == [], "the clock was not set: %r" % clockset_log(folder))
+    modes = ("all-ones", "noise", "receive-1973")
     for count, mode in enumerate(modes, 1):
         responder.mode = mode
         h.command(wnd, ids["ID_SYNCHRONIZE"], send=True)

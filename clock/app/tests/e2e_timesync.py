@@ -264,23 +264,24 @@ def against_responder(h, responder):
     h.screenshot("velmora-timesync-refused")
     h.click(status, ids["IDC_STATUS_CLOSE"])
 
-    # What the reply holds is used as it stands: a short one reads its missing transmit time as
-    # zero, which the guard refuses; another mode is no reason to refuse.
-    r = sync_in_mode(h, wnd, status, responder, "short")
-    expect(r["status"].endswith("seconds was too big to use\nErrorcode -1"), "short: refused: %r" % r["status"])
-    expect(r["last"] != "", "short: the query succeeded: %r" % r["last"])
-    h.click(status, ids["IDC_STATUS_CLOSE"])
-    r = sync_in_mode(h, wnd, status, responder, "wrongmode")
-    expect(r["status"].endswith(":\nTime synchronized OK"), "wrong mode: used: %r" % r["status"])
-    expect(len(clockset_log(folder)) == 2, "wrong mode: the clock set: %r" % clockset_log(folder))
-    last_synced = r["last"]
+    # A reply to this request that no server sends is refused before any guard: a short one would
+    # read its missing transmit time as zero (1900, or 2036 in the next era).
+    for mode in ("short", "wrongmode"):
+        r = sync_in_mode(h, wnd, status, responder, mode)
+        expect("\nSynchronization failed - " in r["status"] and r["status"].endswith("Errorcode 13"),
+               "%s: refused: %r" % (mode, r["status"]))
+        expect(r["difference"] == "Unknown", "%s: difference unknown: %r" % (mode, r["difference"]))
+        expect(r["last"] == last_synced, "%s: no successful query: %r" % (mode, r["last"]))
+        h.wait_for(lambda: visible(h, prog, status), timeout=10, what="the status window after " + mode)
+        h.click(status, ids["IDC_STATUS_CLOSE"])
+    expect(len(clockset_log(folder)) == 1, "no malformed reply set the clock: %r" % clockset_log(folder))
     # A reply that answers another request is none for this one.
     for mode in ("otherorigin", "silent"):
         r = sync_in_mode(h, wnd, status, responder, mode)
         expect(r["status"].endswith("has failed to respond.Errorcode 10060"), "%s: %r" % (mode, r["status"]))
         expect(r["last"] == last_synced, "%s: a failed query leaves the last successful one: %r"
                % (mode, r["last"]))
-    expect(len(clockset_log(folder)) == 2, "no refused reply set the clock: %r" % clockset_log(folder))
+    expect(len(clockset_log(folder)) == 1, "no refused reply set the clock: %r" % clockset_log(folder))
     exit_program(h, prog, wnd)
 
 
@@ -292,8 +293,33 @@ def no_server(h):
     exit_program(h, prog, wnd)
 
 
+def atime_kept(folder):
+    """Whether this file system records reads: a read moves a file's access time past its change."""
+    probe = folder / "atime-probe"
+    probe.write_text("x")
+    st = probe.stat()
+    os.utime(probe, ns=(st.st_mtime_ns - 10**10, st.st_mtime_ns))
+    probe.read_text()
+    kept = probe.stat().st_atime_ns >= st.st_mtime_ns
+    probe.unlink()
+    return kept
+
+
+def script_read(h, script, text):
+    """Writes the dial-up script and waits until the program's monitor has read it again (it reads
+    the file at each poll, once a second, and its notifications run in that poll): then a command
+    sent to the clock window runs after what that poll told it."""
+    script.write_text(text)
+    written = script.stat().st_mtime_ns
+    if atime_kept(script.parent):
+        h.wait_for(lambda: script.stat().st_atime_ns > written, timeout=15, what="the monitor to read the script")
+    else:
+        # Without access times nothing outside tells of a read: two of the monitor's periods.
+        time.sleep(2.5)
+
+
 def dial_up(h, chrony):
-    """Modem connection type: synchronisation only while the scripted connection is up."""
+    """Modem connection type: synchronisation only while a scripted connection is up."""
     script = h.build / "e2e" / "timesync-ras.txt"
     script.parent.mkdir(parents=True, exist_ok=True)
     script.write_text("")
@@ -302,21 +328,20 @@ def dial_up(h, chrony):
                                                                "VELMORA_RAS_SCRIPT": win_path(script)})
     r = sync(h, wnd, status)
     expect(r["status"].endswith(":\nModem offline"), "no connection: %r" % r["status"])
-    script.write_text("MyISP dialling\n")
-    # What is checked is that a line still dialling is no connection: the program's monitor reads
-    # the script once a second, so it has read it in this while.
-    time.sleep(1.5)
+    script_read(h, script, "MyISP dialling\n")
     r = sync(h, wnd, status)
     expect(r["status"].endswith(":\nModem offline"), "dialling: %r" % r["status"])
 
-    def synced_until(ending, what):
-        """Synchronises again until the status ends so: the monitor reads the script once a second."""
-        return h.wait_for(lambda: (lambda r: r if r["status"].endswith(ending) else None)(sync(h, wnd, status)),
-                          timeout=15, interval=0.5, what=what)
-    script.write_text("MyISP connected 100 200 56000 3\n")
-    synced_until(":\nTime synchronized OK", "a synchronisation over the connection")
-    script.write_text("")
-    synced_until(":\nModem offline", "the connection to be gone")
+    script_read(h, script, "MyISP connected 100 200 56000 3\nWork connected 1 2 33600 5\n")
+    r = sync(h, wnd, status)
+    expect(r["status"].endswith(":\nTime synchronized OK"), "two connections: %r" % r["status"])
+    # One of two connections ends: the other is still up to synchronise over.
+    script_read(h, script, "Work connected 1 2 33600 5\n")
+    r = sync(h, wnd, status)
+    expect(r["status"].endswith(":\nTime synchronized OK"), "one of two connections ended: %r" % r["status"])
+    script_read(h, script, "")
+    r = sync(h, wnd, status)
+    expect(r["status"].endswith(":\nModem offline"), "the last connection ended: %r" % r["status"])
     exit_program(h, prog, wnd)
 
 
@@ -335,6 +360,31 @@ def options_sync_now(h, chrony):
     sheet = sp.open_sheet(h, prog, wnd)
     sp.go_to_page(h, sheet, 1)
     sp.shown(h, sheet, "IDC_SYNC_SERVER_LIST")
+
+    # A server where nobody answers fails: the status window shows over the sheet, and once it is
+    # closed the keys reach the sheet again, as the user left it: Escape cancels the sheet. The server
+    # list keeps the server added.
+    dlg = sp.add_server(h, prog, sheet, "127.0.0.2", "Nobody")
+    h.click_in(dlg, 1)
+    h.wait_gone(dlg, timeout=15)
+    h.select(sheet, ids["IDC_SYNC_SERVER_COMBO"], text="127.0.0.2")
+    h.click_in(sheet, ids["IDC_SYNC_NOW"])
+    h.wait_for(lambda: visible(h, prog, status), timeout=30, what="the status window after the page's failure")
+    h.click_in(status, ids["IDC_STATUS_CLOSE"])
+    h.wait_for(lambda: not visible(h, prog, status), timeout=10, what="the status window to hide")
+    # Without a window manager the display sends keys to the window under the pointer, which the
+    # status window left: the pointer rests inside the sheet, where a key reaches Wine, which gives
+    # it to the focus of the active window.
+    r = h.rect(sheet)
+    x, y = (r["left"] + r["right"]) // 2, (r["top"] + r["bottom"]) // 2
+    h.xdotool("mousemove", x + 20, y + 20)
+    h.xdotool("mousemove", x, y)
+    h.key("Escape")
+    h.wait_gone(sheet, timeout=15)
+    sheet = sp.open_sheet(h, prog, wnd)
+    sp.go_to_page(h, sheet, 1)
+    sp.shown(h, sheet, "IDC_SYNC_SERVER_LIST")
+
     dlg = sp.add_server(h, prog, sheet, "127.0.0.1", "Loopback")
     h.click_in(dlg, 1)
     h.wait_gone(dlg, timeout=15)

@@ -49,19 +49,39 @@ DWORD WINAPI CLoopbackResponder::Run(LPVOID pParam)
         memcpy(reply + 24, request + 40, 8);
     now.ToPacket(reply + 32);
     now.ToPacket(reply + 40);
-    if (p->m_kind == kindZeroReceive)
-        memset(reply + 32, 0, 8);
-    if (p->m_kind == kindAllOnes || p->m_kind == kindNoise)
+    switch (p->m_kind)
     {
-        DWORD dwSeed = 0x9E3779B9u;
-        for (int i = 2; i < 48; i++)
-        {
-            dwSeed = dwSeed * 1664525u + 1013904223u;
-            if (i < 24 || i >= 32)
-                reply[i] = p->m_kind == kindAllOnes ? 0xFF : (BYTE)(dwSeed >> 24);
-        }
+    case kindZeroReceive:
+        memset(reply + 32, 0, 8);
+        break;
+    case kindZeroTransmit:
+        memset(reply + 40, 0, 8);
+        break;
+    case kindStratumZero:
+        reply[1] = 0;
+        break;
+    case kindStratum16:
+        reply[1] = 16;
+        break;
+    case kindLeapAlarm:
+        reply[0] |= 0xC0;
+        break;
+    case kindLastStratum:
+        reply[0] |= 0x80;
+        reply[1] = 15;
+        break;
+    default:
+        break;
     }
-    int nLength = p->m_kind == kindShort ? 40 : p->m_kind == kindLong ? 69 : 48;
+    int nLength = 48;
+    if (p->m_kind == kindShort)
+        nLength = 40;
+    else if (p->m_kind == kindThirtyTwo)
+        nLength = 32;
+    else if (p->m_kind == kindEmpty)
+        nLength = 0;
+    else if (p->m_kind == kindLong)
+        nLength = 69;
     if (p->m_kind == kindStrayFirst)
     {
         BYTE stray[48];

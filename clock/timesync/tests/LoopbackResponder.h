@@ -16,13 +16,18 @@ public:
         kindOffset,      // a good reply whose clock is m_dOffset seconds ahead
         kindWrongMode,   // mode 3 instead of 4
         kindShort,       // 40 bytes
+        kindThirtyTwo,   // 32 bytes: the originate time and nothing after it
+        kindEmpty,       // a datagram of no bytes
         kindOtherOrigin, // a good reply to some other request
         kindSilent,
-        kindZeroReceive, // a good reply but for its receive time, 0
-        kindAllOnes,     // every byte after the header's mode, stratum and originate set
-        kindNoise,       // random bytes with a good mode, stratum and originate
-        kindLong,        // a good reply followed by more than an authenticator's bytes (69 in all)
-        kindStrayFirst   // a reply to some other request, then the good reply
+        kindZeroReceive,  // a good reply but for its receive time, 0
+        kindZeroTransmit, // a good reply but for its transmit time, 0
+        kindStratumZero,  // stratum 0: a server that is not synchronised
+        kindStratum16,    // a stratum beyond the last one
+        kindLeapAlarm,    // leap indicator 3: the server's clock is not synchronised
+        kindLastStratum,  // stratum 15 with a leap second announced: still a server's answer
+        kindLong,         // a good reply followed by more than an authenticator's bytes (69 in all)
+        kindStrayFirst    // a reply to some other request, then the good reply
     };
     CLoopbackResponder(Kind kind, double dOffset = 0);
     ~CLoopbackResponder();

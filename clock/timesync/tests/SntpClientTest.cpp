@@ -123,30 +123,22 @@ TEST(NtpTime, NowIsTheSystemClockInUtcWithWireFormInNetworkOrder)
     EXPECT_EQ(Ntp(0x01020304UL, 0xA0B0C0D0UL), CNtpTime::FromPacket(wire));
 }
 
-TEST(SntpQuery, AsksALoopbackServerAndUsesWhateverItsReplyHolds)
+TEST(SntpQuery, AsksALoopbackServerAndTakesOnlyAServersAnswerToThisRequest)
 {
-    struct Case
-    {
-        CLoopbackResponder::Kind kind;
-        double dMinOffset, dMaxOffset; // seconds
-    } accepted[] = {
-        {CLoopbackResponder::kindOffset, 9.95, 10.05},
-        {CLoopbackResponder::kindStrayFirst, 9.95, 10.05}, // the stray datagram is passed over
-        {CLoopbackResponder::kindWrongMode, 9.95, 10.05},  // mode, stratum and the rest go unread
-        // 40 bytes: the transmit time reads as zero, an offset of years that the guard refuses.
-        {CLoopbackResponder::kindShort, 1e6, 1e10},
-        {CLoopbackResponder::kindZeroReceive, 1e6, 1e10},
+    const CLoopbackResponder::Kind accepted[] = {
+        CLoopbackResponder::kindOffset,
+        CLoopbackResponder::kindStrayFirst, // the stray datagram is passed over
+        CLoopbackResponder::kindLastStratum,
     };
-    for (const Case& c : accepted)
+    for (CLoopbackResponder::Kind kind : accepted)
     {
-        CLoopbackResponder responder(c.kind, 10.0);
+        CLoopbackResponder responder(kind, 10.0);
         CSntpClient client;
         CNtpServerResponse response;
-        ASSERT_TRUE(client.QueryServer("127.0.0.1", response, responder.Port())) << c.kind;
-        EXPECT_GE(fabs(response.m_dOffset), c.dMinOffset) << c.kind;
-        EXPECT_LE(fabs(response.m_dOffset), c.dMaxOffset) << c.kind;
-        EXPECT_NE(0u, response.m_originateTime.Value()) << c.kind;
-        EXPECT_LE(fabs(response.m_destinationTime.Difference(CNtpTime::Now())), 5.0) << c.kind;
+        ASSERT_TRUE(client.QueryServer("127.0.0.1", response, responder.Port())) << kind;
+        EXPECT_NEAR(10.0, response.m_dOffset, 0.05) << kind;
+        EXPECT_NE(0u, response.m_originateTime.Value()) << kind;
+        EXPECT_LE(fabs(response.m_destinationTime.Difference(CNtpTime::Now())), 5.0) << kind;
     }
     struct Refusal
     {
@@ -158,6 +150,18 @@ TEST(SntpQuery, AsksALoopbackServerAndUsesWhateverItsReplyHolds)
         {CLoopbackResponder::kindSilent, WSAETIMEDOUT},
         // One byte more than the reply buffer holds is no reply read whole.
         {CLoopbackResponder::kindLong, WSAEMSGSIZE},
+        // A datagram of no bytes is seen only by the wait, and is a failure with a code of its own.
+        {CLoopbackResponder::kindEmpty, WSAEINVAL},
+        // Answers to this request that no server sends: their times would read as 1900 or as
+        // whatever the other fields hold.
+        {CLoopbackResponder::kindShort, ERROR_INVALID_DATA},
+        {CLoopbackResponder::kindThirtyTwo, ERROR_INVALID_DATA},
+        {CLoopbackResponder::kindWrongMode, ERROR_INVALID_DATA},
+        {CLoopbackResponder::kindStratumZero, ERROR_INVALID_DATA},
+        {CLoopbackResponder::kindStratum16, ERROR_INVALID_DATA},
+        {CLoopbackResponder::kindLeapAlarm, ERROR_INVALID_DATA},
+        {CLoopbackResponder::kindZeroReceive, ERROR_INVALID_DATA},
+        {CLoopbackResponder::kindZeroTransmit, ERROR_INVALID_DATA},
     };
     for (const Refusal& c : refused)
     {

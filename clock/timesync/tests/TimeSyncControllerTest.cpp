@@ -112,24 +112,32 @@ TEST_F(TimeSync, FailuresAreReportedWithTheirCode)
         m_setter.m_dwFailWith = 0;
         m_setter.m_times.clear();
     }
+    // With the guard against a big difference off, nothing but the client stands between a reply
+    // that no server sends and the clock.
+    m_settings.m_bNoBigSync = FALSE;
     struct Case
     {
         CLoopbackResponder::Kind kind;
         LPCTSTR pszTail;
     } cases[] = {
-        // Whatever the reply holds is used: a short one reads its missing transmit time as zero,
-        // which only the guard against a big difference stops.
-        {CLoopbackResponder::kindShort, _T(" seconds was too big to use\nErrorcode -1")},
+        {CLoopbackResponder::kindShort, _T("Errorcode 13")},
+        {CLoopbackResponder::kindWrongMode, _T("Errorcode 13")},
+        {CLoopbackResponder::kindZeroReceive, _T("Errorcode 13")},
         {CLoopbackResponder::kindOtherOrigin,
          _T("because connected host has failed to respond.Errorcode 10060")},
         {CLoopbackResponder::kindSilent, _T("because connected host has failed to respond.Errorcode 10060")},
     };
     for (const Case& c : cases)
     {
+        m_sync.m_bError = FALSE;
+        m_sync.m_strLastSynced = _T("kept");
         CLoopbackResponder responder(c.kind, 10.0);
         EXPECT_EQ(CTimeSyncController::outcomeFailed, SyncWith(responder)) << c.kind;
+        EXPECT_NE(-1, m_sync.m_strStatus.Find(_T(":\nSynchronization failed - "))) << c.kind;
         EXPECT_TRUE(EndsWith(m_sync.m_strStatus, c.pszTail)) << (LPCTSTR)m_sync.m_strStatus;
         EXPECT_EQ(_T("Unknown"), m_sync.m_strDifference);
+        EXPECT_TRUE(m_sync.m_bError) << c.kind;
+        EXPECT_EQ(_T("kept"), m_sync.m_strLastSynced) << c.kind;
     }
     EXPECT_TRUE(m_setter.m_times.empty());
 }

@@ -8,12 +8,14 @@
 BEGIN_MESSAGE_MAP(CSyncStatusDlg, CDialog)
 ON_WM_TIMER()
 ON_WM_DESTROY()
+ON_WM_SHOWWINDOW()
 ON_BN_CLICKED(IDC_SYNC_NOW, OnSyncNow)
 ON_BN_CLICKED(IDC_STATUS_CLOSE, OnCloseWindow)
 END_MESSAGE_MAP()
 
 CSyncStatusDlg::CSyncStatusDlg(ITimeSyncHost* pHost, CWnd* pOwner)
-    : CDialog(IDD, pOwner), m_nTimer(0), m_pHost(pHost), m_pOwner(pOwner)
+    : CDialog(IDD, pOwner), m_nTimer(0), m_pHost(pHost), m_pOwner(pOwner), m_hWndCameFrom(NULL),
+      m_hFocusCameFrom(NULL)
 {
 }
 
@@ -84,13 +86,43 @@ void CSyncStatusDlg::OnSyncNow()
         m_pHost->SyncSelectedServer();
 }
 
+void CSyncStatusDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+    // Told before the window shows, while the window that has the keyboard still has it.
+    if (bShow && nStatus == 0 && ::GetActiveWindow() != m_hWnd)
+    {
+        m_hWndCameFrom = ::GetActiveWindow();
+        m_hFocusCameFrom = ::GetFocus();
+    }
+}
+
+void CSyncStatusDlg::Hide()
+{
+    BOOL bActive = ::GetActiveWindow() == m_hWnd;
+    HWND hBack = m_hWndCameFrom;
+    HWND hFocus = m_hFocusCameFrom;
+    m_hWndCameFrom = m_hFocusCameFrom = NULL;
+    ShowWindow(SW_HIDE);
+    // The system passes the activation of a hidden window on to its owner, the clock window, and to
+    // no window while the clock window is disabled under a modal sheet or dialog: the keyboard then
+    // reaches no window, and the sheet this window was shown from takes no key until it is clicked.
+    if (!bActive || hBack == NULL || !::IsWindow(hBack) || !::IsWindowVisible(hBack) ||
+        !::IsWindowEnabled(hBack))
+        return;
+    ::SetForegroundWindow(hBack);
+    ::SetActiveWindow(hBack);
+    if (hFocus != NULL && ::IsWindow(hFocus) && ::IsChild(hBack, hFocus) && ::IsWindowEnabled(hFocus))
+        ::SetFocus(hFocus);
+}
+
 void CSyncStatusDlg::OnCloseWindow()
 {
-    ShowWindow(SW_HIDE);
+    Hide();
 }
 
 void CSyncStatusDlg::OnCancel()
 {
     // Escape and the close box hide the window as "Close Window" does; it lives as long as the clock.
-    ShowWindow(SW_HIDE);
+    Hide();
 }

@@ -47,9 +47,16 @@ protected:
     virtual void OnCancel();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSyncNow();
     afx_msg void OnCloseWindow();
+    // Hides the window and gives the keyboard back to the window it took it from.
+    void Hide();
     DECLARE_MESSAGE_MAP()
+
+    // The window that was active when this one was shown, and its focus.
+    HWND m_hWndCameFrom;
+    HWND m_hFocusCameFrom;
 };
 
 #endif // VELMORA_SYNCSTATUSDLG_H
