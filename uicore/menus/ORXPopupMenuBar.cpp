@@ -655,8 +655,32 @@ CORXToolbarMenuButton* CORXPopupMenuBar::FindOpenSubMenuItem() const
     return NULL;
 }
 
+int CORXPopupMenuBar::GetItemUnderCursor()
+{
+    CPoint ptCursor;
+    ::GetCursorPos(&ptCursor);
+    ScreenToClient(&ptCursor);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    int iItem = rectClient.PtInRect(ptCursor) ? HitTest(ptCursor) : -1;
+    // What the mouse would not highlight is no item here either.
+    CORXToolbarButton* pItem = GetButton(iItem);
+    if (pItem == NULL || (pItem->m_nStyle & TBBS_SEPARATOR) ||
+        ((pItem->m_nStyle & TBBS_DISABLED) && !AllowHighlightDisabled()))
+        return -1;
+    return iItem;
+}
+
 void CORXPopupMenuBar::SetHighlightedButton(int iButton)
 {
+    // No index names the item under the pointer: a press that opened an item's sub-menu asks for
+    // none, and that item keeps the highlight and its sub-menu.
+    BOOL bUnderCursor = FALSE;
+    if (iButton < 0 && GetSafeHwnd() != NULL)
+    {
+        iButton = GetItemUnderCursor();
+        bUnderCursor = iButton >= 0;
+    }
     CORXToolbarMenuButton* pOpen = GetSafeHwnd() != NULL ? FindOpenSubMenuItem() : NULL;
     if (pOpen == NULL || m_bCustomizeMode)
         CORXToolBar::SetHighlightedButton(iButton);
@@ -664,8 +688,9 @@ void CORXPopupMenuBar::SetHighlightedButton(int iButton)
     {
         // An open sub-menu is this bar's to close, after the delay or at once for a key, and the
         // menu left open takes the keys again then: the tool bar's own handling would move the
-        // open menu to the new item at once, and the keys with it.
-        int iHot = iButton == m_iHot ? -1 : iButton;
+        // open menu to the new item at once, and the keys with it. The item under the pointer is
+        // where the highlight is, not a second request for the hot item.
+        int iHot = iButton == m_iHot && !bUnderCursor ? -1 : iButton;
         m_iHot = GetButton(iHot) != NULL ? iHot : -1;
         if (m_iHot >= 0 && m_iHot != m_iHighlighted)
         {

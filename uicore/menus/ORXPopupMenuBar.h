@@ -131,6 +131,8 @@ protected:
     // A hidden item's command is refused when its menu or its update handler disables it.
     BOOL IsHiddenItemDisabled(UINT uiCmd) const;
     CORXToolbarMenuButton* FindOpenSubMenuItem() const;
+    // The item under the pointer that the mouse would highlight there; -1 when none.
+    int GetItemUnderCursor();
     void ProcessEnterKey(CORXToolbarMenuButton* pItem);
     void MoveHighlight(int iNew);
     CSize MeasureItem(CDC* pDC, CORXToolbarButton* pButton, const CSize& sizeDefault) const;

@@ -4,6 +4,7 @@ highlight over the separator, Right opens the sub-menu at once, Escape closes on
 Return runs the highlighted command, which the frame records; a greyed item's access letter closes
 the menu and runs nothing, and a sub-menu also opens by itself after the show delay when the mouse rests on its item.
 After a sub-menu closed on its delay or by Left, the menu that stays open still takes the keys.
+A press on an item opens its sub-menu at once and the item stays highlighted while the button is held.
 The frame's context menu, shown by the context-menu manager at the cursor, takes the same keys and
 its chosen command reaches the frame. A context menu near the screen's corner stays on the screen and a menu taller than the screen
 scrolls.
@@ -224,6 +225,35 @@ def main():
         h.screenshot("menu-corner")
         h.mouse_click(rest[0] - 10, rest[1])  # a click outside closes it
         h.wait_for(lambda: not menus(), timeout=10, what="the corner menu to close")
+
+        # A press on More opens its sub-menu at once and leaves More the highlighted item, before
+        # the button comes up: Escape closes the sub-menu and Return opens it again. The pointer is
+        # put where More will be before the menu opens, so that no opening on the delay races the
+        # press.
+        px, py = fr["left"] + 100, fr["top"] + 120
+        more = (px + 30, py + 45)  # the middle of the third row: First, the separator, More
+        h.xdotool("mousemove", "--sync", *more)
+        h.idle(frame)
+        h.post(frame, 0x007B, int(frame, 16), (py << 16) | px)  # WM_CONTEXTMENU
+        menu = h.wait_for(lambda: len(menus()) == 1 and menus()[0], timeout=10, what="the menu under the pointer")
+        h.idle(frame)
+        h.xdotool("mousedown", 1)
+        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu of the pressed More")
+        h.idle(frame)
+        h.screenshot("menu-pressed-more")
+        h.key("Escape")
+        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="Escape to close the pressed More's sub-menu")
+        h.idle(frame)
+        h.screenshot("menu-pressed-more-escape")
+        h.key("Return")
+        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="Return on the pressed More to open it again")
+        h.xdotool("mouseup", 1)
+        h.idle(frame)
+        expect(len(menus()) == 2, "the release on More keeps its sub-menu: %r" % menus())
+        h.key("Escape")
+        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="Escape to close the sub-menu opened again")
+        h.key("Escape")
+        h.wait_for(lambda: not menus(), timeout=10, what="Escape to close the menu under the pointer")
 
         # A menu taller than the screen fits it with a scroll button; End scrolls to the last item
         # and Return runs it.

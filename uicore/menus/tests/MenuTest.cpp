@@ -385,6 +385,53 @@ TEST_F(PopupMenuTest, ASubMenuOpeningAfterTheDelayTakesTheCurrentTipAway)
     PumpPending();
 }
 
+TEST_F(PopupMenuTest, APressedItemKeepsItsHighlightAndTheSubMenuItOpened)
+{
+    CORXPopupMenu* pMenu = Open(MakeMenu());
+    ASSERT_NE((CORXPopupMenu*)NULL, pMenu);
+    CORXPopupMenuBar* pBar = pMenu->GetMenuBar();
+    const int iMore = 2;
+    const int iChecked = pBar->CommandToIndex(ID_DEMO_MENU_CHECK);
+    CORXToolbarMenuButton* pMore = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pBar->GetButton(iMore));
+    ASSERT_NE((CORXToolbarMenuButton*)NULL, pMore);
+    // The pointer goes where the messages say it is: the bar asks for it.
+    auto PointAt = [&](int iItem) {
+        CRect rect;
+        pBar->GetItemRect(iItem, rect);
+        CPoint pt = rect.CenterPoint();
+        CPoint ptScreen = pt;
+        pBar->ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        return MAKELPARAM(pt.x, pt.y);
+    };
+    for (int i = 0; i < 2; i++) // the first move after opening is not taken
+        pBar->SendMessage(WM_MOUSEMOVE, 0, PointAt(iMore));
+    ASSERT_EQ(iMore, pBar->GetHighlightedButtonIndex());
+
+    // The press opens the sub-menu at once; More stays highlighted and nothing will close it.
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointAt(iMore));
+    ASSERT_TRUE(pMore->IsDroppedDown());
+    EXPECT_EQ(iMore, pBar->GetHighlightedButtonIndex());
+    EXPECT_EQ((CORXToolbarMenuButton*)NULL, pBar->GetDelayedCloseItem());
+    // Both delays run out while the button is held on More: the sub-menu stays.
+    pBar->SendMessage(WM_TIMER, ORX_SUBMENU_CLOSE_TIMER);
+    pBar->SendMessage(WM_TIMER, ORX_SUBMENU_OPEN_TIMER);
+    EXPECT_EQ(2u, OpenMenus().size());
+
+    // Sliding on to Checked and letting go there closes the sub-menu after the delay; the keys
+    // are the menu's again.
+    pBar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointAt(iChecked));
+    EXPECT_EQ(iChecked, pBar->GetHighlightedButtonIndex());
+    pBar->SendMessage(WM_LBUTTONUP, 0, PointAt(iChecked));
+    EXPECT_EQ(2u, OpenMenus().size()) << "the sub-menu closes only after the delay";
+    PumpFor(CORXPopupMenuBar::GetMenuShowDelay() + 300);
+    EXPECT_EQ(std::vector<CORXPopupMenu*>{pMenu}, OpenMenus());
+    EXPECT_EQ(pMenu, CORXPopupMenu::GetActiveMenu());
+    EXPECT_TRUE(m_pFrame->m_commands.empty());
+    pMenu->DestroyWindow();
+    PumpPending();
+}
+
 TEST_F(PopupMenuTest, KeysMoveTheHighlightAndRunCommands)
 {
     CORXPopupMenu* pMenu = Open(MakeMenu());
