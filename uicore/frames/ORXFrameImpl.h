@@ -145,7 +145,7 @@ public:
     // The menu bar shows instead of the frame's own menu.
     static void RemoveFrameMenu(CFrameWnd* pFrame, CORXFrameImpl& impl);
     // ID_CONTEXT_HELP of the frames: the bars go into help mode with the frame. bInProgress is the
-    // frame's flag: a request while it is set changes nothing.
+    // frame's flag, set while this runs; WinHelp(0) while it is set runs this again.
     static void OnContextHelp(CFrameWnd* pFrame, BOOL& bInProgress);
 };
 

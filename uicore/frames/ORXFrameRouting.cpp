@@ -187,9 +187,8 @@ void CORXFrameRouting::RemoveFrameMenu(CFrameWnd* pFrame, CORXFrameImpl& impl)
 
 void CORXFrameRouting::OnContextHelp(CFrameWnd* pFrame, BOOL& bInProgress)
 {
-    // WinHelp(0) from inside help mode asks for help mode again: it is already running.
-    if (bInProgress)
-        return;
+    // A request from inside help mode (WinHelp(0)) comes through here again: the base keeps the
+    // help mode that runs, and the bars stay in it while it does.
     bInProgress = TRUE;
     BOOL bBars = !pFrame->m_bHelpMode && pFrame->CanEnterHelpMode();
     if (bBars)

@@ -25,23 +25,41 @@ public:
     void SetMenuBar(CORXMenuBar* pMenuBar) { m_Impl.SetMenuBar(pMenuBar); }
     // The user-defined tool bars take the control ids first..last.
     void EnableUserToolbars(UINT uiFirstID, UINT uiLastID) { m_Impl.SetUserToolbarIds(uiFirstID, uiLastID); }
-    BOOL IsUserDefinedToolbar(const CORXToolBar* pBar) const { return m_Impl.IsUserDefinedToolbar(pBar); }
     // Asked by the framework's pop-up menus before one of them shows: FALSE refuses it.
     static BOOL ShowPopupMenu(CFrameWnd* pFrame, CORXPopupMenu* pMenu);
 
-    // Overridables
+    // Overridables. Their slots follow the base class's in the order declared here, the one
+    // applications' frames are built against: what the frame adds besides comes after them.
 public:
     // A pop-up menu the helper allowed: FALSE refuses it.
     virtual BOOL OnShowPopupMenu(CORXPopupMenu* pMenu) { return TRUE; }
     // One of the frame's pop-up menus closes: it stops being the active one.
-    virtual void OnClosePopupMenu(CORXPopupMenu* pMenu);
-    virtual BOOL OnGetButtonToolTip(const CORXToolbarButton* pButton, CString& strTTText)
+    virtual void OnClosePopupMenu(CORXPopupMenu* pMenu) override;
+    // The image of a menu item: TRUE when the frame drew it.
+    virtual BOOL OnDrawMenuItemImage(CDC* pDC, CORXToolbarButton* pMenuItem, const CRect& rectImage) override
+    {
+        return FALSE;
+    }
+    // A tool-bar button's tool-tip hit test: TRUE when the frame filled the tool information.
+    virtual BOOL OnButtonToolHitTest(const CORXToolbarButton* pButton, TOOLINFO* pTI) override
+    {
+        return FALSE;
+    }
+    virtual BOOL OnGetButtonToolTip(const CORXToolbarButton* pButton, CString& strTTText) override
     {
         return GetButtonToolTipText(pButton, strTTText);
     }
+    // The side band of one of the frame's pop-up menus.
+    virtual void OnDrawPopupSideBand(CDC* pDC, CORXPopupMenu* pMenu, const CRect& rectBand) override {}
     // A pop-up menu torn off into the bar: FALSE cancels.
     virtual BOOL OnPopupTearOff(CORXPopupMenu* pMenu, CControlBar* pBar) { return TRUE; }
-    virtual BOOL OnTearOffMenu(CORXPopupMenu* pMenu, CControlBar* pBar)
+
+    // The bar's control id lies in the range given to EnableUserToolbars.
+    BOOL IsUserDefinedToolbar(const CORXToolBar* pBar) const override
+    {
+        return m_Impl.IsUserDefinedToolbar(pBar);
+    }
+    virtual BOOL OnTearOffMenu(CORXPopupMenu* pMenu, CControlBar* pBar) override
     {
         return OnPopupTearOff(pMenu, pBar);
     }

@@ -111,27 +111,41 @@ public:
     CORXMDIClientWnd& GetClientArea() { return m_wndClientArea; }
     static BOOL ShowPopupMenu(CFrameWnd* pFrame, CORXPopupMenu* pMenu);
 
-    // Overridables
+    // Overridables. Their slots follow the base class's in the order declared here, the one
+    // applications' frames are built against: what the frame adds besides comes after them.
     virtual HMENU GetWindowMenuPopup(HMENU hMenuBar);
     // The MDI client's new frame menu: FALSE leaves it to the window; TRUE when the menu bar took it.
     virtual BOOL OnSetMenu(HMENU hMenu);
     virtual BOOL OnShowPopupMenu(CORXPopupMenu* pMenu) { return TRUE; }
-    virtual void OnClosePopupMenu(CORXPopupMenu* pMenu);
-    virtual BOOL OnGetButtonToolTip(const CORXToolbarButton* pButton, CString& strTTText) { return FALSE; }
+    virtual void OnClosePopupMenu(CORXPopupMenu* pMenu) override;
+    virtual BOOL OnDrawMenuItemImage(CDC* pDC, CORXToolbarButton* pMenuItem, const CRect& rectImage) override
+    {
+        return FALSE;
+    }
+    virtual BOOL OnButtonToolHitTest(const CORXToolbarButton* pButton, TOOLINFO* pTI) override
+    {
+        return FALSE;
+    }
+    virtual BOOL OnGetButtonToolTip(const CORXToolbarButton* pButton, CString& strTTText) override
+    {
+        return FALSE;
+    }
     virtual BOOL OnEraseMDIClientBackground(CDC* pDC) { return FALSE; }
+    virtual void OnDrawPopupSideBand(CDC* pDC, CORXPopupMenu* pMenu, const CRect& rectBand) override {}
+    virtual BOOL OnPopupTearOff(CORXPopupMenu* pMenu, CControlBar* pBar) { return TRUE; }
+    // The item active in place in the active child's view, NULL when none; each step (frame, view,
+    // document) is checked.
+    virtual COleClientItem* GetInPlaceActiveItem();
+
     // The bar's id lies in the range given to EnableUserToolbars.
     BOOL IsUserDefinedToolbar(const CORXToolBar* pBar) const override
     {
         return m_Impl.IsUserDefinedToolbar(pBar);
     }
-    virtual BOOL OnPopupTearOff(CORXPopupMenu* pMenu, CControlBar* pBar) { return TRUE; }
-    virtual BOOL OnTearOffMenu(CORXPopupMenu* pMenu, CControlBar* pBar)
+    virtual BOOL OnTearOffMenu(CORXPopupMenu* pMenu, CControlBar* pBar) override
     {
         return OnPopupTearOff(pMenu, pBar);
     }
-    // The item active in place in the active child's view, NULL when none; each step (frame, view,
-    // document) is checked.
-    virtual COleClientItem* GetInPlaceActiveItem();
 
     // Overrides
     // Its hooks beside what the frame helper's holder offers.

@@ -41,15 +41,34 @@ public:
                                                pFrame);
     }
 
-    // Overridables
+    // Overridables. Their slots follow the base class's in the order declared here, the one
+    // applications' frames are built against: what the frame adds besides comes after them.
     virtual BOOL OnShowPopupMenu(CORXPopupMenu* pMenu) { return TRUE; }
-    virtual void OnClosePopupMenu(CORXPopupMenu* pMenu)
+    virtual void OnClosePopupMenu(CORXPopupMenu* pMenu) override
     {
         if (pMenu != NULL && CORXPopupMenu::GetActiveMenu() == pMenu)
             CORXPopupMenu::SetActiveMenu(NULL);
     }
+    virtual BOOL OnDrawMenuItemImage(CDC* pDC, CORXToolbarButton* pMenuItem, const CRect& rectImage) override
+    {
+        return FALSE;
+    }
+    virtual BOOL OnButtonToolHitTest(const CORXToolbarButton* pButton, TOOLINFO* pTI) override
+    {
+        return FALSE;
+    }
+    virtual BOOL OnGetButtonToolTip(const CORXToolbarButton* pButton, CString& strTTText) override
+    {
+        return FALSE;
+    }
+    virtual void OnDrawPopupSideBand(CDC* pDC, CORXPopupMenu* pMenu, const CRect& rectBand) override {}
     virtual BOOL OnPopupTearOff(CORXPopupMenu* pMenu, CControlBar* pBar) { return TRUE; }
-    virtual BOOL OnTearOffMenu(CORXPopupMenu* pMenu, CControlBar* pBar)
+
+    BOOL IsUserDefinedToolbar(const CORXToolBar* pBar) const override
+    {
+        return m_Impl.IsUserDefinedToolbar(pBar);
+    }
+    virtual BOOL OnTearOffMenu(CORXPopupMenu* pMenu, CControlBar* pBar) override
     {
         return OnPopupTearOff(pMenu, pBar);
     }
@@ -62,10 +81,6 @@ public:
         return pOwn != NULL ? pOwn : CORXFrameImplHolder::OfferFrameInterface(iface);
     }
     virtual CORXFrameImpl& GetFrameImpl() { return m_Impl; }
-    BOOL IsUserDefinedToolbar(const CORXToolBar* pBar) const override
-    {
-        return m_Impl.IsUserDefinedToolbar(pBar);
-    }
     virtual BOOL ApproveFramePopupMenu(CORXPopupMenu* pMenu) { return ShowPopupMenu(this, pMenu); }
     virtual BOOL PreTranslateMessage(MSG* pMsg)
     {

@@ -1,12 +1,14 @@
 // The extras' frames under Wine's real MDI client: the tab strip that follows the children, the
-// frames' pop-up answer, the in-place frames and the framework's in-place frame, help mode, the
-// in-place item lookup, the Windows dialog and the tree-paged property sheet.
+// frames' pop-up answer and the slots of their overridables, the in-place frames and the
+// framework's in-place frame, help mode, the in-place item lookup, the Windows dialog and the
+// tree-paged property sheet.
 #include <afxwin.h>
 #include <afxext.h>
 #include <afxole.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <typeinfo>
 #include <vector>
 
@@ -727,15 +729,23 @@ TEST(ExtrasFrames, InPlaceFramesSetAndGiveBackTheInPlaceFrame)
     pMain->DestroyWindow();
 }
 
-// Help asked for with no context while help mode runs (what F1 does then) does not start it again.
+// Help asked for with no context while the frame's context help runs (what F1 does then) runs the
+// frame's context help again: inside help mode it leaves that help mode and the bars as they are;
+// after the base's help mode has ended it starts a new one.
 class CNestingFrame : public CORXMDIFrameWnd
 {
 public:
     afx_msg LRESULT OnNested(WPARAM, LPARAM)
     {
-        m_bInHelp = m_bContextHelp && m_bHelpMode;
+        m_bInHelp = m_bContextHelp && m_bHelpMode && CORXToolBar::IsMouseHookInstalled();
         WinHelp(0);
-        m_bStillInHelp = m_bContextHelp && m_bHelpMode;
+        m_bStillInHelp = m_bHelpMode && CORXToolBar::IsMouseHookInstalled();
+        ExitHelpMode();
+        return 0;
+    }
+    afx_msg LRESULT OnInHelp(WPARAM, LPARAM)
+    {
+        m_bInHelp = m_bContextHelp && m_bHelpMode && CORXToolBar::IsMouseHookInstalled();
         ExitHelpMode();
         return 0;
     }
@@ -745,19 +755,117 @@ public:
 };
 BEGIN_MESSAGE_MAP(CNestingFrame, CORXMDIFrameWnd)
 ON_MESSAGE(WM_APP + 9, OnNested)
+ON_MESSAGE(WM_APP + 10, OnInHelp)
 END_MESSAGE_MAP()
 
-TEST(ExtrasFrames, HelpModeCannotEnterItselfAgain)
+TEST(ExtrasFrames, HelpWithoutAContextRunsTheFramesContextHelpAgain)
 {
     CNestingFrame* pFrame = new CNestingFrame;
     ASSERT_TRUE(pFrame->Create(NULL, _T("Nesting"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), NULL, NULL));
     pFrame->PostMessage(WM_APP + 9);
     pFrame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
     EXPECT_TRUE(pFrame->m_bInHelp);
-    EXPECT_TRUE(pFrame->m_bStillInHelp) << "the nested request left the outer help mode as it was";
+    EXPECT_TRUE(pFrame->m_bStillInHelp) << "the nested request left the outer help mode and the bars in it";
     EXPECT_FALSE(pFrame->m_bHelpMode);
     EXPECT_FALSE(pFrame->m_bContextHelp);
+    EXPECT_FALSE(CORXToolBar::IsMouseHookInstalled());
+
+    // The flag still set once the base's help mode has ended: help mode starts again.
+    pFrame->m_bInHelp = FALSE;
+    pFrame->m_bContextHelp = TRUE;
+    pFrame->PostMessage(WM_APP + 10);
+    EXPECT_TRUE(pFrame->WinHelp(0));
+    DispatchPending();
+    EXPECT_TRUE(pFrame->m_bInHelp);
+    EXPECT_FALSE(pFrame->m_bHelpMode);
+    EXPECT_FALSE(pFrame->m_bContextHelp);
+    EXPECT_FALSE(CORXToolBar::IsMouseHookInstalled());
     pFrame->DestroyWindow();
+}
+
+namespace
+{
+// The slot of a virtual member of class C in C's first table, -1 when it has none there (one that
+// only a further base class declares). A pointer to a virtual member holds one more than the byte
+// offset of its slot, and the adjustment to the table's owner, which is 0 for the first table.
+template <class C, class M, class B> int VirtualSlot(M B::*pmfDeclared)
+{
+    M C::*pmf = pmfDeclared;
+    struct Rep
+    {
+        ptrdiff_t nPtr, nAdj;
+    } rep;
+    static_assert(sizeof(pmf) == sizeof(rep), "pointer to member");
+    memcpy(&rep, &pmf, sizeof(rep));
+    if (rep.nAdj != 0 || (rep.nPtr & 1) == 0)
+        return -1;
+    return (int)((rep.nPtr - 1) / (ptrdiff_t)sizeof(void*));
+}
+
+// The first slot a class derived from TBase adds.
+template <class TBase> struct CAddsOneSlot : TBase
+{
+    virtual void Added() {}
+};
+template <class TBase> int FirstAddedSlot()
+{
+    return VirtualSlot<CAddsOneSlot<TBase>>(&CAddsOneSlot<TBase>::Added);
+}
+
+// The slots of what every frame adds besides its overridables: all after iLast.
+template <class TFrame> void ExpectExtrasAfter(int iLast)
+{
+    for (int iSlot :
+         {VirtualSlot<TFrame>(&TFrame::IsUserDefinedToolbar), VirtualSlot<TFrame>(&TFrame::OnTearOffMenu),
+          VirtualSlot<TFrame>(&TFrame::OfferFrameInterface), VirtualSlot<TFrame>(&TFrame::GetFrameImpl),
+          VirtualSlot<TFrame>(&TFrame::ApproveFramePopupMenu)})
+        EXPECT_GT(iSlot, iLast) << typeid(TFrame).name();
+}
+
+// The overridables every frame has, which the single-document and in-place frames add first.
+template <class TFrame, class TBase> void ExpectSevenOverridablesFirst()
+{
+    int n = FirstAddedSlot<TBase>();
+    ASSERT_GT(n, 0);
+    std::vector<int> slots = {
+        VirtualSlot<TFrame>(&TFrame::OnShowPopupMenu),     VirtualSlot<TFrame>(&TFrame::OnClosePopupMenu),
+        VirtualSlot<TFrame>(&TFrame::OnDrawMenuItemImage), VirtualSlot<TFrame>(&TFrame::OnButtonToolHitTest),
+        VirtualSlot<TFrame>(&TFrame::OnGetButtonToolTip),  VirtualSlot<TFrame>(&TFrame::OnDrawPopupSideBand),
+        VirtualSlot<TFrame>(&TFrame::OnPopupTearOff)};
+    EXPECT_EQ(std::vector<int>({n, n + 1, n + 2, n + 3, n + 4, n + 5, n + 6}), slots)
+        << typeid(TFrame).name();
+    ExpectExtrasAfter<TFrame>(n + 6);
+}
+} // namespace
+
+TEST(ExtrasFrames, TheFramesOverridablesTakeTheFirstSlotsAfterTheBaseClassesInTheirOrder)
+{
+    ExpectSevenOverridablesFirst<CORXFrameWnd, CFrameWnd>();
+    EXPECT_GT(VirtualSlot<CORXFrameWnd>(&CORXFrameWnd::GetButtonToolTipText),
+              FirstAddedSlot<CFrameWnd>() + 6);
+    ExpectSevenOverridablesFirst<CORXOleIPFrameWnd, COleIPFrameWnd>();
+    ExpectSevenOverridablesFirst<CORXOleDocIPFrameWnd, COleDocIPFrameWnd>();
+
+    // The MDI frame adds the frame menu's first, the client's background among the seven and the
+    // in-place item last; the window menu takes its base class's slot.
+    int n = FirstAddedSlot<CMDIFrameWnd>();
+    auto slot = [](auto pmf) { return VirtualSlot<CORXMDIFrameWnd>(pmf); };
+    EXPECT_LT(slot(&CORXMDIFrameWnd::GetWindowMenuPopup), n);
+    std::vector<int> slots = {slot(&CORXMDIFrameWnd::OnSetMenu),
+                              slot(&CORXMDIFrameWnd::OnShowPopupMenu),
+                              slot(&CORXMDIFrameWnd::OnClosePopupMenu),
+                              slot(&CORXMDIFrameWnd::OnDrawMenuItemImage),
+                              slot(&CORXMDIFrameWnd::OnButtonToolHitTest),
+                              slot(&CORXMDIFrameWnd::OnGetButtonToolTip),
+                              slot(&CORXMDIFrameWnd::OnEraseMDIClientBackground),
+                              slot(&CORXMDIFrameWnd::OnDrawPopupSideBand),
+                              slot(&CORXMDIFrameWnd::OnPopupTearOff),
+                              slot(&CORXMDIFrameWnd::GetInPlaceActiveItem)};
+    std::vector<int> expected;
+    for (int i = 0; i < 10; i++)
+        expected.push_back(n + i);
+    EXPECT_EQ(expected, slots);
+    ExpectExtrasAfter<CORXMDIFrameWnd>(n + 9);
 }
 
 class WindowsDialog : public MdiFrame
