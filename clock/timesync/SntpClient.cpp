@@ -263,16 +263,21 @@ BOOL AwaitReply(CSntpSocket& socket, DWORD dwStart, DWORD dwTimeout)
 }
 
 // A reply that echoes the request may still be no server's answer: cut short, in another mode,
-// from an unsynchronised server, or without the server's own times. Its times would set the clock
-// to whatever its bytes happen to read, so it is refused whole.
+// from an unsynchronised server, without the server's own times, or sent before the request it
+// answers reached the server. Its times would set the clock to whatever its bytes happen to read,
+// so it is refused whole.
 BOOL IsServerReply(const BYTE* pReply, int nLength)
 {
     static const BYTE zero[8] = {0};
     int nLeap = pReply[0] >> 6;
     int nMode = pReply[0] & 7;
     int nStratum = pReply[1];
-    return nLength >= CSntpClient::kRequestSize && nMode == 4 && nStratum >= 1 && nStratum <= 15 &&
-           nLeap != 3 && memcmp(pReply + 32, zero, 8) != 0 && memcmp(pReply + 40, zero, 8) != 0;
+    if (nLength < CSntpClient::kRequestSize || nMode != 4 || nStratum < 1 || nStratum > 15 || nLeap == 3 ||
+        memcmp(pReply + 32, zero, 8) == 0 || memcmp(pReply + 40, zero, 8) == 0)
+        return FALSE;
+    // Taken on the circle, as every difference is, so that a reply sent across the end of an era
+    // still counts as sent after it was received.
+    return CNtpTime::FromPacket(pReply + 40).Difference(CNtpTime::FromPacket(pReply + 32)) >= 0;
 }
 } // namespace
 

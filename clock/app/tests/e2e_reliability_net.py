@@ -1,9 +1,11 @@
 """Misbehaving peers and damaged settings of the network parts through the real program: a time-out
 stored far too large with a silent server and synchronise-at-start on still lets the window appear;
-an interval of 0 never floods the server; with the offset guard off a reply's times are used as they
-stand, and a reply to another request never sets the clock; the version check stops a redirection loop after a few requests, reads
-a 404 page as the version file it is not, and an Exit during a slow download leaves no temporary file. The
-clock is never set: the program's clock setter records the times it is asked for."""
+an interval of 0 never floods the server; with the offset guard off a reply no server sends (no receive
+time, received after it was sent) is a failed synchronisation and a reply to another request none, while
+a reply whose fields a server could send is used as it stands; the version check stops a redirection loop
+after a few requests, reads a 404 page as the version file it is not, and an Exit during a slow download
+leaves no temporary file. The clock is never set: the program's clock setter records the times it is
+asked for."""
 
 import http.server
 import os
@@ -74,8 +76,13 @@ class Responder(threading.Thread):
                 reply[:] = b"\xff" * 48
             elif mode == "noise":
                 reply[:] = os.urandom(48)
+                received, sent = struct.unpack("!QQ", reply[32:48])
+                if (sent - received) % 2**64 >= 2**63:  # received after it was sent: no server's
+                    reply[32:48] = struct.pack("!QQ", sent, received)
             elif mode == "receive-1973":
                 reply[32:40] = struct.pack("!II", 2303683200, 0)  # 1973-01-01
+            elif mode == "receive-2031":
+                reply[32:40] = struct.pack("!II", 4133980800, 0)  # 2031-01-01, after the transmit time
             reply[0] = 0x1C
             reply[1] = 2
             reply[24:32] = struct.pack("!II", 1, 2) if mode == "other-origin" else req[40:48]
@@ -160,10 +167,11 @@ def no_flood(h, responder):
     exit_program(h, prog, wnd)
 
 
-def replies_as_they_stand(h, responder):
-    """With the offset guard off, the times a server's reply to this request holds set the clock; a
-    reply without the server's receive time is no server's and is refused; a reply to another
-    request is none, and the query ends with the time-out."""
+def malformed_replies(h, responder):
+    """With the offset guard off, a reply to this request that no server sends -- without the
+    server's receive time, or received after it was sent -- fails the synchronisation and leaves the
+    clock alone; a reply to another request is none, and the query ends with the time-out; the times
+    of a reply whose fields a server could send set the clock as they stand."""
     settings = dict(LAN, NoBigSync=("REG_DWORD", 0), SyncTimeOut=("REG_DWORD", 1))
     folder, prog = start(h, "replies", settings, {"VELMORA_SNTP_PORT": str(responder.port)})
     wnd = clock_window(h, prog)
@@ -173,11 +181,12 @@ def replies_as_they_stand(h, responder):
     text = status_text(h, status)
     expect(text.endswith("has failed to respond.Errorcode 10060"), "another request's reply: %r" % text)
     expect(clockset_log(folder) == [], "the clock was not set: %r" % clockset_log(folder))
-    responder.mode = "zero-receive"
-    h.command(wnd, ids["ID_SYNCHRONIZE"], send=True)
-    text = status_text(h, status)
-    expect("\nSynchronization failed - " in text and text.endswith("Errorcode 13"), "zero receive time: %r" % text)
-    expect(clockset_log(folder) == [], "the clock was not set: %r" % clockset_log(folder))
+    for mode in ("zero-receive", "receive-2031"):
+        responder.mode = mode
+        h.command(wnd, ids["ID_SYNCHRONIZE"], send=True)
+        text = status_text(h, status)
+        expect("\nSynchronization failed - " in text and text.endswith("Errorcode 13"), "%s: %r" % (mode, text))
+        expect(clockset_log(folder) == [], "%s did not set the clock: %r" % (mode, clockset_log(folder)))
     modes = ("all-ones", "noise", "receive-1973")
     for count, mode in enumerate(modes, 1):
         responder.mode = mode
@@ -288,7 +297,7 @@ with Harness() as h:
     try:
         huge_timeout(h, responder)
         no_flood(h, responder)
-        replies_as_they_stand(h, responder)
+        malformed_replies(h, responder)
         version_answers(h, server)
         version_exit_during_download(h, server)
     finally:

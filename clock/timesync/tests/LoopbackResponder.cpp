@@ -66,6 +66,9 @@ DWORD WINAPI CLoopbackResponder::Run(LPVOID pParam)
     case kindLeapAlarm:
         reply[0] |= 0xC0;
         break;
+    case kindLateReceive:
+        CNtpTime(now.Value() + 1).ToPacket(reply + 32);
+        break;
     case kindLastStratum:
         reply[0] |= 0x80;
         reply[1] = 15;

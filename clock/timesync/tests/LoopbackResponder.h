@@ -27,7 +27,8 @@ public:
         kindLeapAlarm,    // leap indicator 3: the server's clock is not synchronised
         kindLastStratum,  // stratum 15 with a leap second announced: still a server's answer
         kindLong,         // a good reply followed by more than an authenticator's bytes (69 in all)
-        kindStrayFirst    // a reply to some other request, then the good reply
+        kindStrayFirst,   // a reply to some other request, then the good reply
+        kindLateReceive   // a good reply but for its receive time, 2^-32 s after its transmit time
     };
     CLoopbackResponder(Kind kind, double dOffset = 0);
     ~CLoopbackResponder();

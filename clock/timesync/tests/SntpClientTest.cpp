@@ -162,6 +162,9 @@ TEST(SntpQuery, AsksALoopbackServerAndTakesOnlyAServersAnswerToThisRequest)
         {CLoopbackResponder::kindLeapAlarm, ERROR_INVALID_DATA},
         {CLoopbackResponder::kindZeroReceive, ERROR_INVALID_DATA},
         {CLoopbackResponder::kindZeroTransmit, ERROR_INVALID_DATA},
+        // Sent before the request reached the server; a receive time equal to the transmit time,
+        // as in every reply above that is taken, is a server's answer.
+        {CLoopbackResponder::kindLateReceive, ERROR_INVALID_DATA},
     };
     for (const Refusal& c : refused)
     {

@@ -123,6 +123,7 @@ TEST_F(TimeSync, FailuresAreReportedWithTheirCode)
         {CLoopbackResponder::kindShort, _T("Errorcode 13")},
         {CLoopbackResponder::kindWrongMode, _T("Errorcode 13")},
         {CLoopbackResponder::kindZeroReceive, _T("Errorcode 13")},
+        {CLoopbackResponder::kindLateReceive, _T("Errorcode 13")},
         {CLoopbackResponder::kindOtherOrigin,
          _T("because connected host has failed to respond.Errorcode 10060")},
         {CLoopbackResponder::kindSilent, _T("because connected host has failed to respond.Errorcode 10060")},
