@@ -127,8 +127,7 @@ void CORXToolBar::ApplyStateRecord(CORXToolBarRecord& record)
     if (GetSafeHwnd() != NULL)
     {
         PlaceButtons();
-        if (!record.m_strText.IsEmpty())
-            SetWindowText(record.m_strText);
+        SetWindowText(record.m_strText);
     }
     RebuildAccelerationKeys();
 }

@@ -568,6 +568,24 @@ TEST_F(StateTest, ARefusedValueLeavesEveryCommandsImage)
     pMgr->ClearUserCmdImage(kSecondCmd);
 }
 
+// Loading gives the bar the stored name, an empty one too.
+TEST_F(StateTest, LoadingGivesTheBarItsStoredNameEvenAnEmptyOne)
+{
+    for (LPCTSTR pszName : {_T("Tools"), _T("")})
+    {
+        EXPECT_TRUE(
+            App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, StoreToBytes([&](CArchive& ar) {
+                                        ar.WriteCount(1);
+                                        WriteButton(ar, ID_DEMO_OPEN, -1, FALSE);
+                                        ar << (BOOL)FALSE << CString(pszName);
+                                    })));
+        ASSERT_TRUE(m_bar.LoadState(m_pWorkspace->GetRegistrySectionPath()));
+        CString strText;
+        m_bar.GetWindowText(strText);
+        EXPECT_EQ(CString(pszName), strText);
+    }
+}
+
 // Every kind of state the program itself writes is read back: a locked bar's images from its own
 // lists, however many more they hold than the shared ones, a palette button's image from its
 // palette or the user images, user images, and the items of a menu button.
