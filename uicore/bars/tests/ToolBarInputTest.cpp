@@ -132,19 +132,33 @@ TEST_F(ToolBarInputTest, TheSizingCursorShowsOnlyOverTheSelectedButtonsRightEdge
         {CPoint(rect.right - 2, rect.bottom + 5), FALSE},
         {CPoint(rect.right - 2, rect.top - 5), FALSE},
     };
+    // The cursor is the display's, which tests beside this one move too: a case counts once the
+    // cursor stood at its point from before the question until after the answer.
+    auto CursorAt = [](CPoint pt) {
+        CPoint ptNow;
+        return ::GetCursorPos(&ptNow) && ptNow == pt;
+    };
     for (const auto& c : cases)
     {
         CPoint ptScreen = c.pt;
         m_bar.ClientToScreen(&ptScreen);
-        ASSERT_TRUE(::SetCursorPos(ptScreen.x, ptScreen.y));
-        // The display takes the move in its own time.
-        CPoint ptNow;
-        for (int i = 0; i < 200 && (!::GetCursorPos(&ptNow) || ptNow != ptScreen); i++)
-            PumpFor(10);
-        ASSERT_EQ(ptScreen, ptNow);
-        ::SetCursor(NULL);
-        m_bar.SendMessage(WM_SETCURSOR, (WPARAM)m_bar.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-        EXPECT_EQ(c.bSizing, ::GetCursor() == m_bar.m_hcurStretch) << c.pt.x - rect.right << " " << c.pt.y;
+        BOOL bAsked = FALSE;
+        BOOL bSizing = FALSE;
+        for (int i = 0; i < 200 && !bAsked; i++)
+        {
+            if (!CursorAt(ptScreen))
+            {
+                ::SetCursorPos(ptScreen.x, ptScreen.y);
+                PumpFor(10);
+                continue;
+            }
+            ::SetCursor(NULL);
+            m_bar.SendMessage(WM_SETCURSOR, (WPARAM)m_bar.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            bSizing = ::GetCursor() == m_bar.m_hcurStretch;
+            bAsked = CursorAt(ptScreen);
+        }
+        ASSERT_TRUE(bAsked);
+        EXPECT_EQ(c.bSizing, bSizing) << c.pt.x - rect.right << " " << c.pt.y;
     }
 }
 
