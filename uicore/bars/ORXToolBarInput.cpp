@@ -505,8 +505,8 @@ BOOL CORXToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         CPoint pt;
         ::GetCursorPos(&pt);
         ScreenToClient(&pt);
-        if (pButton != NULL && pButton->CanBeStretched() && abs(pt.x - pButton->Rect().right) < 7 &&
-            m_hcurStretch != NULL)
+        if (pButton != NULL && pButton->CanBeStretched() && pButton->Rect().PtInRect(pt) &&
+            pButton->Rect().right - pt.x < 7 && m_hcurStretch != NULL)
         {
             ::SetCursor(m_hcurStretch);
             return TRUE;

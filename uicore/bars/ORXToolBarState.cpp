@@ -78,7 +78,10 @@ void CORXToolBar::Serialize(CArchive& ar)
         return;
     }
 
+    CORXToolbarButton::CBarBeingRead reading(this);
+    CORXCommandManager::CHold hold;
     std::unique_ptr<CORXToolBarRecord> pRecord(ReadStateRecord(ar));
+    hold.Commit();
     ApplyStateRecord(*pRecord);
 }
 
@@ -124,8 +127,7 @@ void CORXToolBar::ApplyStateRecord(CORXToolBarRecord& record)
     if (GetSafeHwnd() != NULL)
     {
         PlaceButtons();
-        if (!record.m_strText.IsEmpty())
-            SetWindowText(record.m_strText);
+        SetWindowText(record.m_strText);
     }
     RebuildAccelerationKeys();
 }
@@ -142,16 +144,20 @@ BOOL CORXToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
         return FALSE;
 
     // The record is read and found to be the whole value before the bar takes any of it: bytes
-    // after it mean a count inside was wrong.
+    // after it mean a count inside was wrong. Nor does the command manager take the images it names
+    // before then.
     std::unique_ptr<CORXToolBarRecord> pRecord;
     BOOL bDamaged = FALSE;
     try
     {
+        CORXToolbarButton::CBarBeingRead reading(this);
+        CORXCommandManager::CHold hold;
         CMemFile file(pData, nBytes);
         CArchive ar(&file, CArchive::load, 4096);
         pRecord.reset(ReadStateRecord(ar));
         CORXRegistry::CheckArchiveAtEnd(ar);
         ar.Close();
+        hold.Commit();
     }
     catch (CMemoryException* e)
     {
@@ -265,8 +271,10 @@ BOOL CORXToolBar::SaveOriginalState(CORXRegistry& reg)
 BOOL CORXToolBar::LoadOriginalState(CORXRegistry& reg)
 {
     CButtonListImage stored;
+    CORXCommandManager::CHold hold;
     if (!reg.Read(_T("OriginalItems"), (CObject&)stored))
         return FALSE;
+    hold.Commit();
     return MergeWithOriginalItems(stored.m_list);
 }
 

@@ -209,12 +209,18 @@ void CORXToolbarButton::Serialize(CArchive& ar)
         ar >> m_bDragFromCollection;
         ar >> bText;
         ar >> bImage;
+        // A locked bar's own buttons are locked, as the bar makes them: their images are the
+        // bar's, which the command manager must neither learn nor hand to other bars.
+        CORXToolBar* pLockedBar = LockedBarOfItem();
         // An index that no list holds cannot be drawn, and SetImage would hand it through the
-        // command manager to every item of the command. A separator keeps its width there, and a
-        // shortcut's image is one of its own bar's, which that bar's reader checks.
-        if (!(m_nStyle & TBBS_SEPARATOR) && GetFaceKind() != faceShortcut &&
-            !IsImageInLists(iImage, m_bUserButton))
+        // command manager to every item of the command. A separator keeps its width there, a
+        // shortcut's image is one of its own bar's, which that bar's reader checks, and a kind
+        // locked by itself checks the image of its own once it has read the rest of itself.
+        if (!(m_nStyle & TBBS_SEPARATOR) && GetFaceKind() != faceShortcut && !m_bLocked &&
+            !IsImageInLists(iImage, m_bUserButton, pLockedBar))
             AfxThrowArchiveException(CArchiveException::badIndex, NULL);
+        if (pLockedBar != NULL)
+            m_bLocked = TRUE;
         SetImage(iImage);
         // The show flags come back as they were stored: a button whose picture is not one of its
         // own (a palette's current command) has no image index, and SetImage turning it to text
@@ -240,9 +246,13 @@ namespace
 // How deep the lists being read lie inside one another: a bar's own list is the first.
 int s_nListNesting = 0;
 
+// The bar whose record is being read, NULL when none is.
+CORXToolBar* s_pBarBeingRead = NULL;
+
 // The system builds no menu with a sub-menu nested more than 30 deep. A bar's button opens a menu
-// of its own, so its items nest 31 deep at most: the list that holds them is the 32nd.
-const int kMaxListNesting = 32;
+// of its own, whose items are the second list, so the items of a sub-menu 30 deep are the 32nd:
+// none of them may be a sub-menu again, not even an empty one, and no list lies deeper.
+const int kDeepestList = 32;
 
 // One more list level for as long as a list, or a button that stands for one, is being read.
 class CListNesting
@@ -254,9 +264,34 @@ public:
     CListNesting& operator=(const CListNesting&) = delete;
     int Depth() const { return s_nListNesting; }
 };
+
+// An item that a menu built from the list shows as a sub-menu.
+BOOL OpensSubMenu(const CObject* pObj)
+{
+    const CORXToolbarButton* pButton = DYNAMIC_DOWNCAST(CORXToolbarButton, (CObject*)pObj);
+    return pButton != NULL && pButton->m_nID == (UINT)-1 && CORXToolBar::IsMenuButton(pButton);
+}
 } // namespace
 
-BOOL CORXToolbarButton::IsImageInLists(int iImage, BOOL bUserImage)
+CORXToolbarButton::CBarBeingRead::CBarBeingRead(CORXToolBar* pBar) : m_pOuter(s_pBarBeingRead)
+{
+    s_pBarBeingRead = pBar;
+}
+
+CORXToolbarButton::CBarBeingRead::~CBarBeingRead()
+{
+    s_pBarBeingRead = m_pOuter;
+}
+
+CORXToolBar* CORXToolbarButton::LockedBarOfItem()
+{
+    // Only the bar's own list: the items of its menus are the shared images' like any other.
+    if (s_pBarBeingRead == NULL || !s_pBarBeingRead->IsLocked() || s_nListNesting != 1)
+        return NULL;
+    return s_pBarBeingRead;
+}
+
+BOOL CORXToolbarButton::IsImageInLists(int iImage, BOOL bUserImage, CORXToolBar* pLockedBar)
 {
     if (iImage == -1)
         return TRUE;
@@ -267,6 +302,9 @@ BOOL CORXToolbarButton::IsImageInLists(int iImage, BOOL bUserImage)
         CORXToolbarImageList* pUserImages = CORXToolBar::GetUserImages();
         return pUserImages != NULL && iImage < pUserImages->GetCount();
     }
+    if (pLockedBar != NULL && (iImage < pLockedBar->GetLockedImages()->GetCount() ||
+                               iImage < pLockedBar->GetLockedMenuImages()->GetCount()))
+        return TRUE;
     return iImage < CORXToolBar::GetImages().GetCount() || iImage < CORXToolBar::GetMenuImages().GetCount();
 }
 
@@ -277,7 +315,7 @@ void CORXToolbarButton::ReadList(CArchive& ar, CObList& list)
     try
     {
         DWORD nCount = ar.ReadCount();
-        if (nCount > 0 && nesting.Depth() > kMaxListNesting)
+        if (nCount > 0 && nesting.Depth() > kDeepestList)
             AfxThrowArchiveException(CArchiveException::badIndex, NULL);
         // Every entry takes at least its two-byte tag: a count beyond that cannot be sound.
         ar.CheckAvailable((ULONGLONG)nCount * 2);
@@ -293,6 +331,8 @@ void CORXToolbarButton::ReadList(CArchive& ar, CObList& list)
                 delete pObj;
                 throw;
             }
+            if (nesting.Depth() >= kDeepestList && OpensSubMenu(pObj))
+                AfxThrowArchiveException(CArchiveException::badIndex, NULL);
         }
     }
     catch (CException*)
@@ -316,6 +356,8 @@ CORXToolbarButton* CORXToolbarButton::CreateFromOleData(COleDataObject* pDataObj
         ::GlobalFree(hGlobal);
         return NULL;
     }
+    // The images the button names are the command manager's only once the data is found sound.
+    CORXCommandManager::CHold hold;
     CObject* pObject = NULL;
     try
     {
@@ -341,6 +383,8 @@ CORXToolbarButton* CORXToolbarButton::CreateFromOleData(COleDataObject* pDataObj
     CORXToolbarButton* pButton = DYNAMIC_DOWNCAST(CORXToolbarButton, pObject);
     if (pButton == NULL)
         delete pObject;
+    else
+        hold.Commit();
     return pButton;
 }
 

@@ -11,6 +11,7 @@
 #include "ORXToolbarButtonInfo.h"
 #include "ORXWorkspaceBase.h"
 
+class CORXToolBar;
 class CORXToolbarImageList;
 class CORXToolbarMenuButton;
 
@@ -120,13 +121,27 @@ public:
     // list, for a bar and for every sub-menu inside it. Every entry must be a button made afresh
     // from its own record: a null entry, an object of another class, and a reference to an object
     // read before (an item twice, or a menu holding itself) are damage, as are sub-menus nested
-    // deeper than a menu can hold them (31 levels below a bar's own buttons). Damage raises an
+    // deeper than a menu can hold them (30 levels below a bar's button's own menu). Damage raises an
     // archive exception and leaves the list empty, with nothing it had read left for a later
     // reference to find.
     static void ReadList(CArchive& ar, CObList& list);
-    // Whether a stored image index is one the shared images (or the user images) hold; -1, no
-    // image, always is.
-    static BOOL IsImageInLists(int iImage, BOOL bUserImage);
+    // Whether a stored image index is one the user images (bUserImage) or the standard images hold:
+    // the shared ones, and the own lists of a locked bar when one is given; -1, no image, always is.
+    static BOOL IsImageInLists(int iImage, BOOL bUserImage, CORXToolBar* pLockedBar = NULL);
+
+    // For as long as it lives, the bar whose stored record is being read: a locked bar's own
+    // buttons come back locked, as the bar makes them, and their images are those of its own lists.
+    class CBarBeingRead
+    {
+    public:
+        explicit CBarBeingRead(CORXToolBar* pBar);
+        ~CBarBeingRead();
+        CBarBeingRead(const CBarBeingRead&) = delete;
+        CBarBeingRead& operator=(const CBarBeingRead&) = delete;
+
+    private:
+        CORXToolBar* m_pOuter;
+    };
 
     // Fields, in the order of the class's published layout
 public:
@@ -164,6 +179,9 @@ public:
     // Implementation
 protected:
     void Initialize();
+    // The locked bar whose own list is being read, NULL when the button being read is no item of
+    // such a list.
+    static CORXToolBar* LockedBarOfItem();
 };
 
 #endif // VELMORA_ORXTOOLBARBUTTON_H

@@ -29,35 +29,88 @@ CORXCommandManager* CORXCommandManager::GetCmdMgr()
     return &s_manager;
 }
 
+CORXCommandManager::CImageMap& CORXCommandManager::ImageMap(BOOL bUserImage)
+{
+    if (!m_held.empty())
+        return bUserImage ? m_held.back()->m_user : m_held.back()->m_standard;
+    return bUserImage ? m_CommandIndexUser : m_CommandIndex;
+}
+
+const CORXCommandManager::CImageMap& CORXCommandManager::ImageMap(BOOL bUserImage) const
+{
+    return const_cast<CORXCommandManager*>(this)->ImageMap(bUserImage);
+}
+
+void CORXCommandManager::CopyImageMap(const CImageMap& from, CImageMap& to)
+{
+    to.RemoveAll();
+    to.InitHashTable(17, FALSE);
+    for (POSITION pos = from.GetStartPosition(); pos != NULL;)
+    {
+        UINT uiCmd = 0;
+        int iImage = -1;
+        from.GetNextAssoc(pos, uiCmd, iImage);
+        to.SetAt(uiCmd, iImage);
+    }
+}
+
+CORXCommandManager::CHold::CHold() : m_bOpen(TRUE)
+{
+    CORXCommandManager* pMgr = GetCmdMgr();
+    std::unique_ptr<CHeldImages> pHeld(new CHeldImages);
+    CopyImageMap(pMgr->ImageMap(FALSE), pHeld->m_standard);
+    CopyImageMap(pMgr->ImageMap(TRUE), pHeld->m_user);
+    pMgr->m_held.push_back(std::move(pHeld));
+}
+
+CORXCommandManager::CHold::~CHold()
+{
+    if (m_bOpen)
+        GetCmdMgr()->m_held.pop_back();
+}
+
+void CORXCommandManager::CHold::Commit()
+{
+    if (!m_bOpen)
+        return;
+    m_bOpen = FALSE;
+    CORXCommandManager* pMgr = GetCmdMgr();
+    std::unique_ptr<CHeldImages> pHeld = std::move(pMgr->m_held.back());
+    pMgr->m_held.pop_back();
+    CopyImageMap(pHeld->m_standard, pMgr->ImageMap(FALSE));
+    CopyImageMap(pHeld->m_user, pMgr->ImageMap(TRUE));
+}
+
 void CORXCommandManager::SetCmdImage(UINT uiCmd, int iImage, BOOL bUserImage)
 {
     if (uiCmd == 0 || uiCmd == (UINT)-1)
         return;
     int iOther = -1;
-    if ((bUserImage ? m_CommandIndex : m_CommandIndexUser).Lookup(uiCmd, iOther))
+    if (ImageMap(!bUserImage).Lookup(uiCmd, iOther))
         return;
-    (bUserImage ? m_CommandIndexUser : m_CommandIndex).SetAt(uiCmd, iImage);
+    ImageMap(bUserImage).SetAt(uiCmd, iImage);
 }
 
 int CORXCommandManager::GetCmdImage(UINT uiCmd, BOOL bUserImage) const
 {
     int iImage = -1;
-    if (!(bUserImage ? m_CommandIndexUser : m_CommandIndex).Lookup(uiCmd, iImage))
+    if (!ImageMap(bUserImage).Lookup(uiCmd, iImage))
         return -1;
     return iImage;
 }
 
 void CORXCommandManager::ClearUserCmdImage(UINT uiCmd)
 {
-    m_CommandIndexUser.RemoveKey(uiCmd);
-    if (m_CommandIndexUser.IsEmpty())
-        m_CommandIndexUser.RemoveAll();
+    CImageMap& user = ImageMap(TRUE);
+    user.RemoveKey(uiCmd);
+    if (user.IsEmpty())
+        user.RemoveAll();
 }
 
 void CORXCommandManager::ClearAllCmdImages()
 {
-    m_CommandIndex.RemoveAll();
-    m_CommandIndexUser.RemoveAll();
+    ImageMap(FALSE).RemoveAll();
+    ImageMap(TRUE).RemoveAll();
     m_lstCommandsWithoutImages.RemoveAll();
 }
 

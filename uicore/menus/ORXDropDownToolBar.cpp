@@ -604,7 +604,35 @@ void CORXDropDownToolbarButton::Serialize(CArchive& ar)
         m_pToolBar = CORXDropDownToolBar::FindByResourceID((UINT)nResID);
         // The button's own image is the command's: its user flag says which list holds it.
         m_bLocalUserButton = m_bUserButton;
+        // The image shown is the palette's, which the base could not check; after a reset to its
+        // default, the button's own image may be one of the shared images instead.
+        if (!IsPaletteImage(m_iSelectedImage) ||
+            !(IsPaletteImage(GetImage()) || CORXToolbarButton::IsImageInLists(GetImage(), m_bUserButton)))
+            AfxThrowArchiveException(CArchiveException::badIndex, NULL);
     }
+}
+
+BOOL CORXDropDownToolbarButton::IsPaletteImage(int iImage) const
+{
+    if (iImage == -1)
+        return TRUE;
+    if (iImage < 0)
+        return FALSE;
+    if (m_bLocalUserButton)
+        return CORXToolbarButton::IsImageInLists(iImage, TRUE);
+    // A palette that is not there is never drawn from: nothing says how many images it had.
+    if (m_pToolBar == NULL)
+        return TRUE;
+    // The palette's own images, a button's place on it when the button has none, or the first image
+    // for a command the palette does not hold.
+    int nPlaces = 0;
+    for (int i = 0; i < m_pToolBar->GetCount(); i++)
+    {
+        CORXToolbarButton* pButton = m_pToolBar->GetButton(i);
+        if (pButton != NULL && !(pButton->m_nStyle & TBBS_SEPARATOR))
+            nPlaces++;
+    }
+    return iImage == 0 || iImage < m_pToolBar->GetLockedImages().GetCount() || iImage < nPlaces;
 }
 
 void CORXDropDownToolbarButton::SetDefaultCommand(UINT uiCmd)

@@ -157,6 +157,9 @@ protected:
     void RepaintButton();
     // The menu bar the button lies on no longer counts it as dropped down.
     void ForgetOnMenuBar();
+    // Whether a stored image index is one the button can have shown from its palette (or the user
+    // images); -1 always is.
+    BOOL IsPaletteImage(int iImage) const;
 
     CORXDropDownToolBar* m_pToolBar;
     CString m_strName;

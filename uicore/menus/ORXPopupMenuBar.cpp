@@ -606,10 +606,11 @@ void CORXPopupMenuBar::UpdateItemsFromHandlers(CCmdTarget* pTarget)
         if ((pButton->m_nID >= 0xF000 && pButton->m_nID <= 0xF1EF) || pButton->m_nID >= 0xFF00)
             continue;
         state.m_nID = pButton->m_nID;
-        // A frame that enables its menus itself greys an item nothing handles (the user tools run
-        // through the framework); otherwise only an update handler changes the state.
+        // A frame that enables its menus itself greys an item nothing handles (the commands kept
+        // for user tools run through the framework, whether or not a tool has them yet); otherwise
+        // only an update handler changes the state.
         state.DoUpdate(pTarget,
-                       bDisableIfNoHandler && (pTools == NULL || !pTools->IsUserToolCmd(state.m_nID)));
+                       bDisableIfNoHandler && (pTools == NULL || !pTools->IsToolsRangeCmd(state.m_nID)));
     }
 }
 

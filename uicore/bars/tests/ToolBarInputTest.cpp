@@ -20,6 +20,7 @@ class CInputBar : public CORXToolBar
 public:
     using CORXToolBar::m_bMenuMode;
     using CORXToolBar::m_bStretchButton;
+    using CORXToolBar::m_hcurStretch;
     using CORXToolBar::m_iHighlighted;
     using CORXToolBar::m_iSelected;
 
@@ -105,6 +106,61 @@ protected:
     HMENU m_hMenu = NULL;
 };
 } // namespace
+
+// In customise mode the sizing cursor shows only over the selected button that stretches, less than
+// 7 pixels from its right edge: not beside the button, nor above or below it.
+TEST_F(ToolBarInputTest, TheSizingCursorShowsOnlyOverTheSelectedButtonsRightEdge)
+{
+    CAskedMenuButton* pButton = AddMenuButton();
+    ASSERT_TRUE(pButton != NULL);
+    pButton->m_bStretch = TRUE;
+    CORXToolBar::SetCustomizeMode(TRUE);
+    m_bar.m_iSelected = m_bar.ButtonToIndex(pButton);
+    ASSERT_TRUE(m_bar.m_hcurStretch != NULL);
+    const CRect rect = pButton->Rect();
+    const int y = rect.CenterPoint().y;
+    const struct
+    {
+        CPoint pt;
+        BOOL bSizing;
+    } cases[] = {
+        {CPoint(rect.right - 1, y), TRUE},
+        {CPoint(rect.right - 6, y), TRUE},
+        {CPoint(rect.right - 7, y), FALSE},
+        {CPoint(rect.right, y), FALSE},
+        {CPoint(rect.right + 3, y), FALSE},
+        {CPoint(rect.right - 2, rect.bottom + 5), FALSE},
+        {CPoint(rect.right - 2, rect.top - 5), FALSE},
+    };
+    // The cursor is the display's, which tests beside this one move too: a case counts once the
+    // cursor stood at its point from before the question until after the answer.
+    auto CursorAt = [](CPoint pt) {
+        CPoint ptNow;
+        return ::GetCursorPos(&ptNow) && ptNow == pt;
+    };
+    for (const auto& c : cases)
+    {
+        CPoint ptScreen = c.pt;
+        m_bar.ClientToScreen(&ptScreen);
+        BOOL bAsked = FALSE;
+        BOOL bSizing = FALSE;
+        for (int i = 0; i < 200 && !bAsked; i++)
+        {
+            if (!CursorAt(ptScreen))
+            {
+                ::SetCursorPos(ptScreen.x, ptScreen.y);
+                PumpFor(10);
+                continue;
+            }
+            ::SetCursor(NULL);
+            m_bar.SendMessage(WM_SETCURSOR, (WPARAM)m_bar.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            bSizing = ::GetCursor() == m_bar.m_hcurStretch;
+            bAsked = CursorAt(ptScreen);
+        }
+        ASSERT_TRUE(bAsked);
+        EXPECT_EQ(c.bSizing, bSizing) << c.pt.x - rect.right << " " << c.pt.y;
+    }
+}
 
 TEST_F(ToolBarInputTest, ACustomisePressOnAMenuButtonGoesStraightToTheDragOnAnyBar)
 {

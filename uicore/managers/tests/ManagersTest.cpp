@@ -7,6 +7,7 @@
 #include "ORXKeyAssign.h"
 #include "ORXKeyboardManager.h"
 #include "ORXMouseManager.h"
+#include "ORXPopupMenuBar.h"
 #include "ORXRegistry.h"
 #include "ORXToolBar.h"
 #include "ORXToolbarMenuButton.h"
@@ -621,6 +622,19 @@ TEST_F(ManagersTest, TheCommandUiSparesTheWholeRangeOfTheTools)
     EXPECT_FALSE(bar.GetButtonStyle(2) & TBBS_DISABLED);
     EXPECT_TRUE(bar.GetButtonStyle(3) & TBBS_DISABLED);
     bar.DestroyWindow();
+
+    // The items of a pop-up menu likewise, in a frame that enables its menus itself.
+    ASSERT_TRUE(m_pFrame->m_bAutoMenuEnable);
+    CORXPopupMenuBar items;
+    ASSERT_TRUE(items.CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | CBRS_ALIGN_TOP, CRect(0, 0, 0, 0), 1));
+    for (UINT nID : {32510u, 32512u, 32519u, 32520u})
+        ASSERT_GE(items.InsertButton(new CORXToolbarMenuButton(nID, NULL, -1, _T("Tool"))), 0);
+    items.OnUpdateCmdUI(m_pFrame, TRUE);
+    EXPECT_FALSE(items.GetButtonStyle(0) & TBBS_DISABLED);
+    EXPECT_FALSE(items.GetButtonStyle(1) & TBBS_DISABLED);
+    EXPECT_FALSE(items.GetButtonStyle(2) & TBBS_DISABLED);
+    EXPECT_TRUE(items.GetButtonStyle(3) & TBBS_DISABLED);
+    items.DestroyWindow();
 }
 
 TEST_F(ManagersTest, UserToolsOfTheApplicationsOwnClassComeBack)

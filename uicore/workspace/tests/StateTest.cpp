@@ -2,12 +2,14 @@
 // parameters with the command-usage counts, the window placement, and damaged values of each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 #include "DemoIds.h"
 #include "ORXCmdUsage.h"
 #include "ORXCommandManager.h"
+#include "ORXDropDownToolBar.h"
 #include "ORXPopupMenu.h"
 #include "ORXRegistry.h"
 #include "ORXToolBar.h"
@@ -444,23 +446,28 @@ TEST_F(StateTest, MenusTooDeepToBuildAndImagesNoListHoldsRefuseTheWholeValue)
     subMenu.m_nID = (UINT)-1;
     subMenu.m_strText = _T("&Sub");
     CORXToolbarButton item(ID_DEMO_MENU_FIRST, -1, _T("&First"));
-    auto Nested = [&](int nDepth) {
+    auto Nested = [&](int nDepth, BOOL bEmptyLast = FALSE) {
         return StoreToBytes([&](CArchive& ar) {
             ar.WriteCount(1);
             for (int i = 0; i <= nDepth; i++)
-                WriteMenuHead(ar, subMenu, 1);
-            ar.WriteObject(&item);
+                WriteMenuHead(ar, subMenu, bEmptyLast && i == nDepth ? 0 : 1);
+            if (!bEmptyLast)
+                ar.WriteObject(&item);
             WriteBarTail(ar);
         });
     };
-    EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, Nested(30)));
-    ASSERT_TRUE(m_pWorkspace->LoadState(NULL, m_pFrame));
-    ASSERT_EQ(1, m_bar.GetCount());
-    const CORXToolbarMenuButton* pMenu = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, m_bar.GetButton(0));
-    ASSERT_TRUE(pMenu != NULL);
-    HMENU hMenu = pMenu->CreateMenu();
-    EXPECT_TRUE(hMenu != NULL);
-    ::DestroyMenu(hMenu);
+    // 30 deep is taken and builds, whether the last sub-menu holds an item or none.
+    for (BOOL bEmptyLast : {FALSE, TRUE})
+    {
+        EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, Nested(30, bEmptyLast)));
+        ASSERT_TRUE(m_pWorkspace->LoadState(NULL, m_pFrame)) << bEmptyLast;
+        ASSERT_EQ(1, m_bar.GetCount());
+        const CORXToolbarMenuButton* pMenu = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, m_bar.GetButton(0));
+        ASSERT_TRUE(pMenu != NULL);
+        HMENU hMenu = pMenu->CreateMenu();
+        EXPECT_TRUE(hMenu != NULL) << bEmptyLast;
+        ::DestroyMenu(hMenu);
+    }
 
     const int nImages = CORXToolBar::GetImages().GetCount();
     ASSERT_GT(nImages, 1);
@@ -481,6 +488,7 @@ TEST_F(StateTest, MenusTooDeepToBuildAndImagesNoListHoldsRefuseTheWholeValue)
         Bytes data;
     } cases[] = {
         {"sub-menus 31 deep", Nested(31)},
+        {"an empty sub-menu 31 deep", Nested(31, TRUE)},
         {"sub-menus 254 deep", Nested(254)},
         {"image -5", OneButton(-5, FALSE)},
         {"image 0x7F7FFFFF", OneButton(0x7F7FFFFF, FALSE)},
@@ -507,6 +515,163 @@ TEST_F(StateTest, MenusTooDeepToBuildAndImagesNoListHoldsRefuseTheWholeValue)
         ASSERT_EQ(1, m_bar.GetCount());
         EXPECT_EQ((UINT)ID_DEMO_OPEN, m_bar.GetItemID(0));
     }
+}
+
+// A refused value has given the command manager none of its images, however sound they are: not
+// through a button before the damaged one, nor through a record with bytes after it.
+TEST_F(StateTest, ARefusedValueLeavesEveryCommandsImage)
+{
+    ASSERT_GT(CORXToolBar::GetImages().GetCount(), 3);
+    const UINT kFirstCmd = ID_DEMO_MENU_FIRST + 11;
+    const UINT kSecondCmd = ID_DEMO_MENU_FIRST + 12;
+    CORXCommandManager* pMgr = CORXCommandManager::GetCmdMgr();
+    pMgr->SetCmdImage(kFirstCmd, 2, FALSE);
+    pMgr->ClearUserCmdImage(kSecondCmd);
+    CORXToolbarImageList userImages;
+    ASSERT_TRUE(userImages.Load(IDR_DEMO_SECOND));
+    CORXToolBar::SetUserImages(&userImages);
+    auto Buttons = [&](int iDamagedImage, std::initializer_list<BYTE> after) {
+        Bytes data = StoreToBytes([&](CArchive& ar) {
+            ar.WriteCount(iDamagedImage == -1 ? 2 : 3);
+            WriteButton(ar, kFirstCmd, 3, FALSE);
+            WriteButton(ar, kSecondCmd, 1, TRUE);
+            if (iDamagedImage != -1)
+                WriteButton(ar, ID_DEMO_OPEN, iDamagedImage, FALSE);
+            WriteBarTail(ar);
+        });
+        data.insert(data.end(), after);
+        return data;
+    };
+    const struct
+    {
+        const char* pszName;
+        Bytes data;
+    } cases[] = {
+        {"a damaged button after them", Buttons(-5, {})},
+        {"a byte after the record", Buttons(-1, {0x00})},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, c.data));
+        EXPECT_FALSE(m_bar.LoadState(m_pWorkspace->GetRegistrySectionPath()));
+        EXPECT_EQ(2, pMgr->GetCmdImage(kFirstCmd, FALSE));
+        EXPECT_EQ(-1, pMgr->GetCmdImage(kSecondCmd, TRUE));
+    }
+
+    // The same buttons in a sound value are taken, with their images.
+    EXPECT_TRUE(App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, Buttons(-1, {})));
+    EXPECT_TRUE(m_bar.LoadState(m_pWorkspace->GetRegistrySectionPath()));
+    EXPECT_EQ(3, pMgr->GetCmdImage(kFirstCmd, FALSE));
+    EXPECT_EQ(1, pMgr->GetCmdImage(kSecondCmd, TRUE));
+    CORXToolBar::SetUserImages(NULL);
+    pMgr->ClearUserCmdImage(kSecondCmd);
+}
+
+// Loading gives the bar the stored name, an empty one too.
+TEST_F(StateTest, LoadingGivesTheBarItsStoredNameEvenAnEmptyOne)
+{
+    for (LPCTSTR pszName : {_T("Tools"), _T("")})
+    {
+        EXPECT_TRUE(
+            App().WriteProfileValue(kBarKey, _T("Buttons"), REG_BINARY, StoreToBytes([&](CArchive& ar) {
+                                        ar.WriteCount(1);
+                                        WriteButton(ar, ID_DEMO_OPEN, -1, FALSE);
+                                        ar << (BOOL)FALSE << CString(pszName);
+                                    })));
+        ASSERT_TRUE(m_bar.LoadState(m_pWorkspace->GetRegistrySectionPath()));
+        CString strText;
+        m_bar.GetWindowText(strText);
+        EXPECT_EQ(CString(pszName), strText);
+    }
+}
+
+// Every kind of state the program itself writes is read back: a locked bar's images from its own
+// lists, however many more they hold than the shared ones, a palette button's image from its
+// palette or the user images, user images, and the items of a menu button.
+TEST_F(StateTest, WhatTheProgramWritesItReadsBack)
+{
+    const UINT kSecondCmd = ID_DEMO_MENU_FIRST + 12;
+    CORXCommandManager* pMgr = CORXCommandManager::GetCmdMgr();
+    const int nShared =
+        std::max(CORXToolBar::GetImages().GetCount(), CORXToolBar::GetMenuImages().GetCount());
+    auto MoreImages = [](CORXToolbarImageList* pList) {
+        return pList->Load(IDR_DEMO_SECOND, NULL, TRUE) && pList->Load(IDR_DEMO_VERSION2, NULL, TRUE) &&
+               pList->Load(IDR_DEMO_NOWIDTH, NULL, TRUE);
+    };
+    CORXToolbarImageList userImages;
+    ASSERT_TRUE(userImages.Load(IDR_DEMO_TOOLBAR));
+    ASSERT_TRUE(MoreImages(&userImages));
+    CORXToolBar::SetUserImages(&userImages);
+    const int iLastUser = userImages.GetCount() - 1;
+    ASSERT_GE(iLastUser, nShared);
+
+    // A locked bar whose own lists hold more than the shared ones, with a button of the last image.
+    CORXToolBar locked;
+    ASSERT_TRUE(locked.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR + 1));
+    ASSERT_TRUE(locked.LoadToolBar(IDR_DEMO_TOOLBAR, 0, 0, TRUE));
+    ASSERT_TRUE(MoreImages(locked.GetLockedImages()));
+    const int iLastOwn = locked.GetLockedImages()->GetCount() - 1;
+    ASSERT_GE(iLastOwn, nShared);
+    ASSERT_GE(locked.InsertButton(new CORXToolbarButton(ID_DEMO_MENU_FIRST, iLastOwn, NULL, FALSE, TRUE)), 0);
+    const int iFirstImage = pMgr->GetCmdImage(ID_DEMO_MENU_FIRST, FALSE);
+
+    // A palette whose buttons show the last of its own images, a user image, and no image.
+    CORXDropDownToolBar palette;
+    ASSERT_TRUE(palette.Create(m_pFrame, WS_CHILD | CBRS_TOP, AFX_IDW_TOOLBAR + 2));
+    ASSERT_TRUE(palette.LoadToolBar(IDR_DEMO_SECOND));
+    ASSERT_TRUE(MoreImages(&palette.GetLockedImages()));
+    const int iLastPalette = palette.GetLockedImages().GetCount() - 1;
+    ASSERT_GE(iLastPalette, nShared);
+    ASSERT_GE(palette.InsertButton(new CORXToolbarButton(kSecondCmd, iLastPalette, NULL, FALSE, TRUE)), 0);
+    ASSERT_GE(palette.InsertButton(new CORXToolbarButton(ID_DEMO_BOLD, iLastUser, NULL, TRUE, TRUE)), 0);
+    const UINT kNoImageCmd = ID_DEMO_MENU_FIRST + 7;
+    ASSERT_GE(palette.InsertButton(new CORXToolbarButton(kNoImageCmd, -1, _T("None"), FALSE, TRUE)), 0);
+    const UINT paletteCmds[] = {kSecondCmd, ID_DEMO_BOLD, kNoImageCmd};
+    for (UINT uiCmd : paletteCmds)
+    {
+        CORXDropDownToolbarButton* pDropDown = new CORXDropDownToolbarButton(_T("Palette"), &palette);
+        pDropDown->SetDefaultCommand(uiCmd);
+        ASSERT_GE(m_bar.InsertButton(pDropDown), 0);
+    }
+    std::vector<int> shown;
+    for (int i = 0; i < m_bar.GetCount(); i++)
+        if (CORXDropDownToolbarButton* p = DYNAMIC_DOWNCAST(CORXDropDownToolbarButton, m_bar.GetButton(i)))
+            shown.push_back(p->GetShownImage());
+    EXPECT_EQ(iLastPalette, shown[0]);
+    EXPECT_EQ(iLastUser, shown[1]);
+
+    // A user image, and a menu button whose items take their commands' images.
+    const UINT kUserCmd = ID_DEMO_MENU_FIRST + 13;
+    ASSERT_GE(m_bar.InsertButton(new CORXToolbarButton(kUserCmd, iLastUser, NULL, TRUE)), 0);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_DEMO_MENU));
+    ASSERT_GE(m_bar.InsertButton(
+                  new CORXToolbarMenuButton((UINT)-1, ::GetSubMenu(menu.m_hMenu, 0), -1, _T("&File"))),
+              0);
+    const int nButtons = m_bar.GetCount();
+
+    ASSERT_TRUE(locked.SaveState(m_pWorkspace->GetRegistrySectionPath()));
+    ASSERT_TRUE(m_bar.SaveState(m_pWorkspace->GetRegistrySectionPath()));
+    EXPECT_TRUE(locked.LoadState(m_pWorkspace->GetRegistrySectionPath()));
+    EXPECT_TRUE(m_bar.LoadState(m_pWorkspace->GetRegistrySectionPath()));
+
+    ASSERT_EQ(nButtons, m_bar.GetCount());
+    std::vector<int> back;
+    for (int i = 0; i < m_bar.GetCount(); i++)
+        if (CORXDropDownToolbarButton* p = DYNAMIC_DOWNCAST(CORXDropDownToolbarButton, m_bar.GetButton(i)))
+            back.push_back(p->GetShownImage());
+    EXPECT_EQ(shown, back);
+    EXPECT_EQ(iLastUser, m_bar.GetButton(m_bar.CommandToIndex(kUserCmd))->GetImage());
+    const int iLocked = locked.CommandToIndex(ID_DEMO_MENU_FIRST);
+    ASSERT_GE(iLocked, 0);
+    EXPECT_EQ(iLastOwn, locked.GetButton(iLocked)->GetImage());
+    // The locked bar's image is its own: the command's image elsewhere is not it.
+    EXPECT_EQ(iFirstImage, pMgr->GetCmdImage(ID_DEMO_MENU_FIRST, FALSE));
+
+    locked.DestroyWindow();
+    palette.DestroyWindow();
+    CORXToolBar::SetUserImages(NULL);
 }
 
 // What an undamaged start writes comes back the same at every start: items without an image keep
