@@ -712,10 +712,12 @@ void CORXToolBar::OnSize(UINT nType, int cx, int cy)
         ReleaseCapture();
     }
     PlaceButtons();
-    if ((m_dwStyle & CBRS_FLOATING) && GetParent() != NULL &&
-        GetParent()->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+    // A floating bar sits in the mini frame's dock bar: the frame is the one above that.
+    CMiniFrameWnd* pMiniFrame =
+        (m_dwStyle & CBRS_FLOATING) ? DYNAMIC_DOWNCAST(CMiniFrameWnd, GetParentFrame()) : NULL;
+    if (pMiniFrame != NULL)
     {
-        CMenu* pSysMenu = GetParent()->GetSystemMenu(FALSE);
+        CMenu* pSysMenu = pMiniFrame->GetSystemMenu(FALSE);
         if (pSysMenu != NULL)
         {
             pSysMenu->DeleteMenu(SC_RESTORE, MF_BYCOMMAND);
