@@ -458,8 +458,6 @@ BOOL CORXToolBar::LoadToolBarEx(UINT uiToolbarResID, CORXToolBarImageIds& params
         if (!LoadBitmapEx(params, bLocked))
             return FALSE;
     }
-    else
-        m_bLocked = bLocked;
 
     CArray<UINT, UINT> ids;
     ids.SetSize(nCount);

@@ -658,9 +658,9 @@ void CORXToolBar::DrawDragMarker(CDC* pDC)
     {
         if (bHorz)
         {
-            int x = m_rectDrag.left + m_rectDrag.Width() / 2 + i - 1;
+            int x = m_rectDrag.left + m_rectDrag.Width() / 2 + i;
             pDC->MoveTo(x, m_rectDrag.top);
-            pDC->LineTo(x, m_rectDrag.bottom - 1);
+            pDC->LineTo(x, m_rectDrag.bottom);
             pDC->MoveTo(m_rectDrag.left, m_rectDrag.top + i);
             pDC->LineTo(m_rectDrag.right, m_rectDrag.top + i);
             pDC->MoveTo(m_rectDrag.left, m_rectDrag.bottom - i - 1);
@@ -668,9 +668,9 @@ void CORXToolBar::DrawDragMarker(CDC* pDC)
         }
         else
         {
-            int y = m_rectDrag.top + m_rectDrag.Height() / 2 + i - 1;
+            int y = m_rectDrag.top + m_rectDrag.Height() / 2 + i;
             pDC->MoveTo(m_rectDrag.left, y);
-            pDC->LineTo(m_rectDrag.right - 1, y);
+            pDC->LineTo(m_rectDrag.right, y);
             pDC->MoveTo(m_rectDrag.left + i, m_rectDrag.top);
             pDC->LineTo(m_rectDrag.left + i, m_rectDrag.bottom);
             pDC->MoveTo(m_rectDrag.right - i - 1, m_rectDrag.top);
@@ -712,10 +712,12 @@ void CORXToolBar::OnSize(UINT nType, int cx, int cy)
         ReleaseCapture();
     }
     PlaceButtons();
-    if ((m_dwStyle & CBRS_FLOATING) && GetParent() != NULL &&
-        GetParent()->IsKindOf(RUNTIME_CLASS(CMiniFrameWnd)))
+    // A floating bar sits in the mini frame's dock bar: the frame is the one above that.
+    CMiniFrameWnd* pMiniFrame =
+        (m_dwStyle & CBRS_FLOATING) ? DYNAMIC_DOWNCAST(CMiniFrameWnd, GetParentFrame()) : NULL;
+    if (pMiniFrame != NULL)
     {
-        CMenu* pSysMenu = GetParent()->GetSystemMenu(FALSE);
+        CMenu* pSysMenu = pMiniFrame->GetSystemMenu(FALSE);
         if (pSysMenu != NULL)
         {
             pSysMenu->DeleteMenu(SC_RESTORE, MF_BYCOMMAND);

@@ -65,16 +65,6 @@ BOOL IsSoundTable(ACCEL* pAccel, int nCount)
     return TRUE;
 }
 
-void RegisterCleanUp()
-{
-    static BOOL bRegistered = FALSE;
-    if (!bRegistered)
-    {
-        bRegistered = TRUE;
-        ORXRegisterCleanUp(ORXCLEANUP_KEYBOARD, &CORXKeyboardManager::CleanUp);
-    }
-}
-
 CString KeyName(UINT nKey)
 {
     UINT nScan = ::MapVirtualKeyExA(nKey, 0, ::GetKeyboardLayout(0));
@@ -103,7 +93,6 @@ CString KeyName(UINT nKey)
 CORXKeyboardManager::CORXKeyboardManager()
 {
     CORXServices::Hold<CORXKeyboardManager>(this);
-    RegisterCleanUp();
     CORXServices::Register<CORXFrameOfferProvider>(this);
 }
 
@@ -413,6 +402,9 @@ BOOL CORXKeyboardManager::UpdateCache(HACCEL hAccel, BOOL bIsDefaultFrame)
         pCache = NULL;
         nCache = GetAccelRecords(hAccel, pCache);
         hLast = hAccel;
+        // Every frame fills the copies, with a keyboard manager or without one; the global
+        // clean-up frees them (a step registered again runs once).
+        ORXRegisterCleanUp(ORXCLEANUP_KEYBOARD, &CORXKeyboardManager::CleanUp);
     }
     return pCache != NULL;
 }

@@ -20,8 +20,9 @@ public:
 
     BOOL LoadState(LPCTSTR lpszProfileName = NULL, CFrameWnd* pDefaultFrame = NULL);
     BOOL SaveState(LPCTSTR lpszProfileName = NULL, CFrameWnd* pDefaultFrame = NULL);
-    // Every table back to its resource: the frame's from the resource id it was loaded from.
-    void ResetAll(CFrameWnd* pDefaultFrame = NULL);
+    // Every table back to its resource: the frame's from the resource id it was loaded from. The
+    // tables are the templates' and the frames': no manager needs to exist.
+    static void ResetAll(CFrameWnd* pDefaultFrame = NULL);
 
     // The label of the first key bound to the command in the frame's table; FALSE (label empty)
     // when the command has no key.

@@ -487,10 +487,9 @@ void CORXKeyboardPage::UpdateButtons()
     CWnd* pRemove = GetDlgItem(kRemove);
     if (pRemove != NULL)
         pRemove->EnableWindow(bTarget && m_wndCurrentKeysList.GetCurSel() >= 0);
-    // Only the keyboard manager knows where the tables came from.
     CWnd* pReset = GetDlgItem(kResetAll);
     if (pReset != NULL)
-        pReset->EnableWindow(bTarget && ORXKeyboardManager() != NULL);
+        pReset->EnableWindow(bTarget);
 }
 
 BOOL CORXKeyboardPage::AssignKey(const ACCEL& accel)
@@ -530,10 +529,7 @@ BOOL CORXKeyboardPage::RemoveSelectedKey()
 void CORXKeyboardPage::ResetAllKeys()
 {
     CFrameWnd* pFrame = GetFrame();
-    CORXKeyboardManager* pKeyboard = ORXKeyboardManager();
-    if (pKeyboard == NULL)
-        return;
-    pKeyboard->ResetAll(pFrame);
+    CORXKeyboardManager::ResetAll(pFrame);
     if (pFrame != NULL && pFrame->GetSafeHwnd() != NULL)
         pFrame->SendMessage(ORX_WM_TOOLBAR_RESETKEYBOARD);
     CopyTargetTable();

@@ -20,20 +20,30 @@ CORXWorkspace::PFN_MESSAGEBEEP CORXWorkspace::s_pfnMessageBeep = ::MessageBeep;
 
 CORXWorkspace::CORXWorkspace(BOOL bResetAfterLoad) : CORXWorkspaceBase(bResetAfterLoad) {}
 
+namespace
+{
+// A manager the workspace owns and no release step was registered for (its creator made it itself
+// and handed it over by the flag): deleted here, which also gives up its global place.
+template <class TManager> void DeleteOwnedManager(BOOL& bCreated, BOOL bReleaseRegistered, TManager* pManager)
+{
+    if (!bCreated || bReleaseRegistered)
+        return;
+    delete pManager;
+    bCreated = FALSE;
+}
+} // namespace
+
 CORXWorkspace::~CORXWorkspace()
 {
-    // The context-menu and tear-off managers this workspace made go with it; the base releases the
-    // other managers through the steps they registered.
-    if (m_bManagerCreated[mgrContextMenu] && s_pfnRelease[mgrContextMenu] == NULL)
-    {
-        delete ORXContextMenuManager(); // which gives up its place in the services as it goes
-        m_bManagerCreated[mgrContextMenu] = FALSE;
-    }
-    if (m_bManagerCreated[mgrTearOff] && s_pfnRelease[mgrTearOff] == NULL)
-    {
-        delete ORXTearOffManager(); // which gives up its role as it goes
-        m_bManagerCreated[mgrTearOff] = FALSE;
-    }
+    // The base releases the managers whose creators registered a release step.
+    DeleteOwnedManager(m_bManagerCreated[mgrKeyboard], s_pfnRelease[mgrKeyboard] != NULL,
+                       ORXKeyboardManager());
+    DeleteOwnedManager(m_bManagerCreated[mgrContextMenu], s_pfnRelease[mgrContextMenu] != NULL,
+                       ORXContextMenuManager());
+    DeleteOwnedManager(m_bManagerCreated[mgrMouse], s_pfnRelease[mgrMouse] != NULL, ORXMouseManager());
+    DeleteOwnedManager(m_bManagerCreated[mgrUserTools], s_pfnRelease[mgrUserTools] != NULL,
+                       ORXUserToolsManager());
+    DeleteOwnedManager(m_bManagerCreated[mgrTearOff], s_pfnRelease[mgrTearOff] != NULL, ORXTearOffManager());
 }
 
 BOOL CORXWorkspace::ShowPopupMenu(UINT uiMenuResId, const CPoint& point, CWnd* pWnd)

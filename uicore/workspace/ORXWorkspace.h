@@ -20,6 +20,11 @@ public:
 public:
     static CORXWorkspace* GetInstance();
 
+    // Overridables. The virtual members keep the workspace's table order, which derived workspaces
+    // build on: this hook first, the four around loading and saving before the placement pair.
+protected:
+    virtual void OnHook(LPVOID) {}
+
     // Operations
 public:
     // The saved UI state below the workspace's key. A section first replaces the registry base.
@@ -39,6 +44,14 @@ public:
     virtual BOOL OnContextHelp(CWnd* pWnd, const DWORD* dwHelpIDArray);
     virtual BOOL SaveFrameState(CFrameWnd* pFrame) { return SaveState(NULL, pFrame); }
 
+protected:
+    // Just before loading, just after loading, just before saving and just after saving.
+    virtual void PreLoadState() {}
+    virtual void LoadCustomState() {}
+    virtual void PreSaveState() {}
+    virtual void SaveCustomState() {}
+
+public:
     virtual BOOL LoadWindowPlacement(CRect& rectNormalPosition, int& nFlags, int& nShowCmd);
     virtual BOOL StoreWindowPlacement(const CRect& rectNormalPosition, int nFlags, int nShowCmd);
     // Whether a placement read back is one a window could have had (LoadWindowPlacement refuses
@@ -53,14 +66,7 @@ public:
     // TRUE when every bar the state docks is a bar of the frame.
     static BOOL IsDockStateValid(CFrameWnd* pFrame, const CDockState& state);
 
-    // Overridables
 protected:
-    virtual void OnHook(LPVOID) {}
-    virtual void PreLoadState() {}
-    virtual void LoadCustomState() {}
-    virtual void PreSaveState() {}
-    virtual void SaveCustomState() {}
-
     // The bars the state covers: windows that exist, of the frame when only its bars count, and
     // neither temporary bars nor bars of a dialog.
     BOOL IsStateBar(CControlBar* pBar, CFrameWnd* pFrame, BOOL bToolBar) const;

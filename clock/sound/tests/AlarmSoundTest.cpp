@@ -10,6 +10,7 @@
 #include "AlarmSound.h"
 #include "MciDevice.h"
 #include "SoundServices.h"
+#include "VirtualSlots.h"
 
 namespace
 {
@@ -194,17 +195,7 @@ TEST(AlarmSound, ASecondTrackWhileOneStillPlaysLeavesTheFirstPlaying)
 
 TEST(MciDevice, TheSixOperationsHoldTheFirstPlacesOfTheVirtualTable)
 {
-    // A pointer to a virtual member holds one more than its byte offset in the table.
-    struct Rep
-    {
-        ptrdiff_t nPtr, nAdj;
-    };
-    auto slot = [](auto pmf) {
-        Rep rep;
-        static_assert(sizeof(pmf) == sizeof(rep), "pointer to member");
-        memcpy(&rep, &pmf, sizeof(rep));
-        return (int)((rep.nPtr - 1) / (ptrdiff_t)sizeof(void*));
-    };
+    auto slot = [](auto pmf) { return VirtualSlot<CMciDevice>(pmf); };
     EXPECT_EQ(0, slot(&CMciDevice::Open));
     EXPECT_EQ(1, slot(&CMciDevice::OpenByType));
     EXPECT_EQ(2, slot(&CMciDevice::Close));

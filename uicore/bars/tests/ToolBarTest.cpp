@@ -8,6 +8,7 @@
 #include "ORXCommandManager.h"
 #include "ORXToolBar.h"
 #include "ORXVisualManager.h"
+#include "TestDrawing.h"
 #include "TestSupport.h"
 #include "TestWindows.h"
 
@@ -306,4 +307,79 @@ TEST_F(ToolBarTest, TheNonClientBackgroundLeavesTheBorderItDrewAlone)
         << CClipRecordingLook::s_rectPaintable.left << "," << CClipRecordingLook::s_rectPaintable.top << " "
         << CClipRecordingLook::s_rectPaintable.right << "," << CClipRecordingLook::s_rectPaintable.bottom;
     CORXVisualManager::DestroyInstance(TRUE);
+}
+
+TEST_F(ToolBarTest, AFloatingBarsFrameLosesRestoreMinimiseAndMaximiseAndCannotCloseAPermanentBar)
+{
+    m_pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    for (BOOL bPermanent : {FALSE, TRUE})
+    {
+        CORXToolBar bar;
+        ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR + 1));
+        ASSERT_TRUE(bar.LoadToolBar(IDR_DEMO_TOOLBAR));
+        bar.SetPermament(bPermanent);
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+        m_pFrame->FloatControlBar(&bar, CPoint(300, 300));
+        CMiniFrameWnd* pMini = DYNAMIC_DOWNCAST(CMiniFrameWnd, bar.GetParentFrame());
+        ASSERT_TRUE(pMini != NULL);
+        HMENU hSysMenu = ::GetSystemMenu(pMini->GetSafeHwnd(), FALSE);
+        ASSERT_TRUE(hSysMenu != NULL);
+        for (UINT uiCmd : {SC_RESTORE, SC_MINIMIZE, SC_MAXIMIZE})
+            EXPECT_EQ((UINT)-1, ::GetMenuState(hSysMenu, uiCmd, MF_BYCOMMAND)) << uiCmd;
+        UINT nClose = ::GetMenuState(hSysMenu, SC_CLOSE, MF_BYCOMMAND);
+        ASSERT_NE((UINT)-1, nClose);
+        EXPECT_EQ(bPermanent, (nClose & MF_GRAYED) != 0);
+        bar.DestroyWindow();
+    }
+}
+
+TEST_F(ToolBarTest, ALockedBarLoadingItsResourceAgainUnlockedStaysLocked)
+{
+    // Its images are in its own lists: only a load of the bitmap may move it to the shared ones.
+    CORXToolBar bar;
+    ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR + 1));
+    ASSERT_TRUE(bar.LoadToolBar(IDR_DEMO_TOOLBAR, 0, 0, TRUE));
+    ASSERT_TRUE(bar.IsLocked());
+    ASSERT_TRUE(bar.LoadToolBar(IDR_DEMO_TOOLBAR, 0, 0, FALSE));
+    EXPECT_TRUE(bar.IsLocked());
+    bar.DestroyWindow();
+}
+
+namespace
+{
+class CMarkerBar : public CORXToolBar
+{
+public:
+    using CORXToolBar::DrawDragMarker;
+    using CORXToolBar::m_rectDrag;
+};
+} // namespace
+
+TEST_F(ToolBarTest, TheDropMarkersMiddleLineTakesTheMiddleAndThePixelAfterIt)
+{
+    CMarkerBar bar;
+    ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR + 1));
+    const COLORREF clrWhite = RGB(255, 255, 255);
+    for (BOOL bHorz : {TRUE, FALSE})
+    {
+        bar.SetBarStyle(bHorz ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
+        // Six pixels across, twenty along: the middle is the fourth pixel across.
+        bar.m_rectDrag = bHorz ? CRect(10, 10, 16, 30) : CRect(10, 10, 30, 16);
+        CTestSurface surface(40, 40, clrWhite);
+        bar.DrawDragMarker(surface.DC());
+        auto at = [&](int nAcross, int nAlong) {
+            return bHorz ? surface.At(10 + nAcross, 10 + nAlong) : surface.At(10 + nAlong, 10 + nAcross);
+        };
+        for (int nAlong = 2; nAlong < 18; nAlong++)
+        {
+            EXPECT_EQ(clrWhite, at(2, nAlong)) << bHorz << " " << nAlong;
+            EXPECT_NE(clrWhite, at(3, nAlong)) << bHorz << " " << nAlong;
+            EXPECT_NE(clrWhite, at(4, nAlong)) << bHorz << " " << nAlong;
+            EXPECT_EQ(clrWhite, at(5, nAlong)) << bHorz << " " << nAlong;
+        }
+        // The ticks at both ends run across.
+        EXPECT_NE(clrWhite, at(0, 0));
+        EXPECT_NE(clrWhite, at(5, 19));
+    }
+    bar.DestroyWindow();
 }

@@ -108,6 +108,27 @@ TEST(KeyboardManager, KeyLabelsNameTheModifiersThenTheKey)
     EXPECT_EQ(CString(""), CORXKeyboardManager::FormatAccel(escape));
 }
 
+namespace
+{
+// The copies of the tables that the key lookups keep.
+struct CKeyCaches : CORXKeyboardManager
+{
+    static BOOL AnyCached() { return s_pAccelDefault != NULL || s_pAccel != NULL; }
+};
+} // namespace
+
+TEST_F(ManagersTest, TheGlobalCleanUpFreesTheCopiesOfTablesThatFramesTookWithoutAKeyboardManager)
+{
+    ASSERT_EQ((CORXKeyboardManager*)NULL, ORXKeyboardManager());
+    m_pFrame->m_hAccelTable = Table({{FVIRTKEY | FCONTROL, 'K', (WORD)kCmdA}});
+    m_pFrame->m_bAccelTableBuilt = TRUE;
+    EXPECT_TRUE(CORXKeyboardManager::IsKeyHandled('K', FVIRTKEY | FCONTROL, m_pFrame, TRUE));
+    EXPECT_TRUE(CORXKeyboardManager::IsKeyHandled('K', FVIRTKEY | FCONTROL, m_pFrame, FALSE));
+    ASSERT_TRUE(CKeyCaches::AnyCached());
+    ORXCleanUpGlobals();
+    EXPECT_FALSE(CKeyCaches::AnyCached());
+}
+
 TEST_F(ManagersTest, KeyboardTableRoundTripsAndDamagedTablesAreRefused)
 {
     CORXKeyboardManager manager;

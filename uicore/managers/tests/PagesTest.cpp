@@ -249,7 +249,8 @@ TEST_F(PagesTest, KeyboardPageTakesTheCategoriesOfTheSheetThatHoldsIt)
 
 TEST_F(PagesTest, AssigningOverTheResourcesTableLeavesThatTableToItsOtherUsers)
 {
-    CORXKeyboardManager manager;
+    // No keyboard manager: the page edits and resets the frame's table all the same.
+    ASSERT_EQ((CORXKeyboardManager*)NULL, ORXKeyboardManager());
     ::DestroyAcceleratorTable(m_pFrame->m_hAccelTable);
     m_pFrame->m_hAccelTable = NULL;
     ASSERT_TRUE(m_pFrame->LoadAccelTable(MAKEINTRESOURCE(IDR_DEMO_PAGES_KEYS)));
@@ -263,8 +264,10 @@ TEST_F(PagesTest, AssigningOverTheResourcesTableLeavesThatTableToItsOtherUsers)
     EXPECT_EQ(2u, AccelRecords(hResource).size());
     EXPECT_EQ(3u, AccelRecords(m_pFrame->m_hAccelTable).size());
     // Reset All copies the resource's table again, which is still there to copy.
+    EXPECT_TRUE(Enabled(page, 16647));
     page.ResetAllKeys();
     EXPECT_EQ(2u, AccelRecords(m_pFrame->m_hAccelTable).size());
+    EXPECT_EQ(1u, m_pFrame->ParamsOf(ORX_WM_TOOLBAR_RESETKEYBOARD).size());
 }
 
 TEST_F(PagesTest, ATemplatesTableIsATargetOfItsOwnThatItsFramesFollowAndTheManagerKeeps)

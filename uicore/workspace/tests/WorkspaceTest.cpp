@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ORXContextMenuManager.h"
+#include "ORXKeyboardManager.h"
+#include "ORXMouseManager.h"
 #include "ORXTearOffManager.h"
+#include "ORXUserToolsManager.h"
 #include "ORXWorkspace.h"
 #include "TestSupport.h"
+#include "VirtualSlots.h"
 
 namespace
 {
@@ -99,6 +104,20 @@ TEST(Workspace, DeletesOnlyTheManagersItCreated)
     EXPECT_EQ(1, g_nReleased);
     CORXWorkspace::SetManagerRelease(CORXWorkspace::mgrKeyboard, NULL);
 
+    // A manager its creator made itself and handed over by the flag alone goes too.
+    new CORXKeyboardManager;
+    new CORXMouseManager;
+    new CORXUserToolsManager(100, 200, 210);
+    {
+        CORXWorkspace ws;
+        ws.m_bManagerCreated[CORXWorkspace::mgrKeyboard] = TRUE;
+        ws.m_bManagerCreated[CORXWorkspace::mgrMouse] = TRUE;
+        ws.m_bManagerCreated[CORXWorkspace::mgrUserTools] = TRUE;
+    }
+    EXPECT_EQ((CORXKeyboardManager*)NULL, ORXKeyboardManager());
+    EXPECT_EQ((CORXMouseManager*)NULL, ORXMouseManager());
+    EXPECT_EQ((CORXUserToolsManager*)NULL, ORXUserToolsManager());
+
     // The context-menu and tear-off managers go too when the workspace made them, and only then.
     CORXContextMenuManager* pContextMenus = new CORXContextMenuManager;
     CORXTearOffManager* pTearOffs = new CORXTearOffManager;
@@ -134,4 +153,42 @@ TEST(Workspace, CleanUpRunsRegisteredStepsOnceInRankOrder)
     EXPECT_EQ("ABC", g_trace);
     ORXCleanUpGlobals();
     EXPECT_EQ("ABC", g_trace);
+}
+
+namespace
+{
+// The workspace's protected overridables, named from outside.
+struct CWorkspaceSlots : CORXWorkspace
+{
+    using CORXWorkspace::LoadCustomState;
+    using CORXWorkspace::OnHook;
+    using CORXWorkspace::PreLoadState;
+    using CORXWorkspace::PreSaveState;
+    using CORXWorkspace::SaveCustomState;
+};
+} // namespace
+
+TEST(Workspace, TheVirtualMembersFollowTheDestructorInTheWorkspacesOrder)
+{
+    auto slot = [](auto pmf) { return VirtualSlot<CORXWorkspace>(pmf); };
+    // The destructor holds the base's place(s); the workspace's own members come next.
+    int n = FirstAddedSlot<CORXWorkspaceBase>();
+    std::vector<int> slots = {slot(&CWorkspaceSlots::OnHook),
+                              slot(&CORXWorkspace::LoadState),
+                              slot(&CORXWorkspace::CleanState),
+                              slot(&CORXWorkspace::SaveState),
+                              slot(&CORXWorkspace::OnViewDoubleClick),
+                              slot(&CORXWorkspace::ShowPopupMenu),
+                              slot(&CORXWorkspace::OnContextHelp),
+                              slot(&CORXWorkspace::SaveFrameState),
+                              slot(&CWorkspaceSlots::PreLoadState),
+                              slot(&CWorkspaceSlots::LoadCustomState),
+                              slot(&CWorkspaceSlots::PreSaveState),
+                              slot(&CWorkspaceSlots::SaveCustomState),
+                              slot(&CORXWorkspace::LoadWindowPlacement),
+                              slot(&CORXWorkspace::StoreWindowPlacement)};
+    std::vector<int> expected;
+    for (int i = 0; i < (int)slots.size(); i++)
+        expected.push_back(n + i);
+    EXPECT_EQ(expected, slots);
 }
