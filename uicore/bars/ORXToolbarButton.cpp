@@ -576,7 +576,7 @@ void CORXToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarImageList
         {
             pImages->Draw(
                 pDC, x, y, GetImage(), FALSE, bDisabled && !(m_nStyle & TBBS_PRESSED) && bGrayDisabledButtons,
-                (m_nStyle & TBBS_INDETERMINATE) != 0, FALSE, !bHighlight && pLook->IsFadeInactiveImage());
+                FALSE, FALSE, !bHighlight && pLook->IsFadeInactiveImage());
         }
     }
 
