@@ -663,9 +663,8 @@ void CORXToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarImage
     if (bSplit && bDrawBorder && !bCustomizeMode && HasBorder() && (bHighlight || bPushed))
     {
         CORXVisualManager* pLook = CORXVisualManager::GetInstance();
-        CORXVisualManager::ORXButtonState state = bPushed
-                                                      ? CORXVisualManager::ButtonsIsPressed
-                                                      : CORXVisualManager::ButtonsIsHighlighted;
+        CORXVisualManager::ORXButtonState state =
+            bPushed ? CORXVisualManager::ButtonsIsPressed : CORXVisualManager::ButtonsIsHighlighted;
         pLook->OnDrawButtonBorder(pDC, this, rectButton, state);
         pLook->OnDrawButtonBorder(pDC, this, rectArrow, state);
     }
