@@ -179,7 +179,7 @@ template <class TBase> int FirstAddedSlot()
 }
 
 // n, n + 1, ...: the slots a run of overridables holds one after the other from n.
-std::vector<int> Run(int n, size_t nCount)
+std::vector<int> SlotsFrom(int n, size_t nCount)
 {
     std::vector<int> slots;
     for (size_t i = 0; i < nCount; i++)
@@ -236,7 +236,7 @@ TEST(MenuButtonTest, TheButtonKindsKeepTheirOverridablesInTheirPublishedPlaces)
                                slot(&B::SetImage),
                                slot(&B::SetRadio),
                                slot(&B::IsExtraSize)};
-    EXPECT_EQ(Run(nFirst, button.size()), button);
+    EXPECT_EQ(SlotsFrom(nFirst, button.size()), button);
     int nLast = button.back();
     for (int iExtra : {slot(&B::Clone), slot(&B::GetFaceKind), slot(&B::CanBePressedDisabled)})
         EXPECT_GT(iExtra, nLast);
@@ -246,11 +246,11 @@ TEST(MenuButtonTest, TheButtonKindsKeepTheirOverridablesInTheirPublishedPlaces)
     std::vector<int> combo = {VirtualSlot<C>(&C::CreateCombo), VirtualSlot<C>(&C::SerializeItems),
                               VirtualSlot<C>(&C::OnBeforeItemsRebuilt),
                               VirtualSlot<C>(&C::OnAfterItemsRebuilt), VirtualSlot<C>(&C::CanRebuildItems)};
-    EXPECT_EQ(Run(nAdded, combo.size()), combo);
+    EXPECT_EQ(SlotsFrom(nAdded, combo.size()), combo);
     typedef CORXToolbarEditBoxButton E;
     std::vector<int> edit = {VirtualSlot<E>(&E::CreateEdit), VirtualSlot<E>(&E::SetContents),
                              VirtualSlot<E>(&E::OnContentsChanged)};
-    EXPECT_EQ(Run(nAdded, edit.size()), edit);
+    EXPECT_EQ(SlotsFrom(nAdded, edit.size()), edit);
 
     typedef CORXToolbarMenuButton M;
     std::vector<int> menu = {VirtualSlot<M>(&M::OpenPopupMenu),      VirtualSlot<M>(&M::CreateFromMenu),
@@ -258,7 +258,7 @@ TEST(MenuButtonTest, TheButtonKindsKeepTheirOverridablesInTheirPublishedPlaces)
                              VirtualSlot<M>(&M::IsEmptyMenuAllowed), VirtualSlot<M>(&M::IsReservedQueryA),
                              VirtualSlot<M>(&M::IsReservedQueryB),   VirtualSlot<M>(&M::IsTearOffMenu),
                              VirtualSlot<M>(&M::SetTearOff)};
-    EXPECT_EQ(Run(nAdded, menu.size()), menu);
+    EXPECT_EQ(SlotsFrom(nAdded, menu.size()), menu);
     EXPECT_TRUE(M().IsReservedQueryA());
     EXPECT_FALSE(M().IsReservedQueryB());
 }

@@ -402,6 +402,7 @@ TEST_F(PopupMenuTest, APressedItemKeepsItsHighlightAndTheSubMenuItOpened)
         CPoint ptScreen = pt;
         pBar->ClientToScreen(&ptScreen);
         ::SetCursorPos(ptScreen.x, ptScreen.y);
+        PumpPending();
         return MAKELPARAM(pt.x, pt.y);
     };
     for (int i = 0; i < 2; i++) // the first move after opening is not taken
@@ -1198,6 +1199,7 @@ TEST_F(PopupMenuTest, SplitButtonOpensOnlyFromItsArrow)
         CPoint ptScreen(x, rect.CenterPoint().y);
         bar.ClientToScreen(&ptScreen);
         ::SetCursorPos(ptScreen.x, ptScreen.y);
+        PumpPending();
         LPARAM lParam = MAKELPARAM(x, rect.CenterPoint().y);
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
         bar.SendMessage(WM_LBUTTONUP, 0, lParam);
