@@ -68,11 +68,9 @@ BOOL CORXDialogBar::Create(LPCTSTR lpszWindowName, CWnd* pParentWnd, LPCTSTR lps
 
 LRESULT CORXDialogBar::HandleInitDialog(WPARAM, LPARAM)
 {
+    // The template's ActiveX controls would be made by a control-container manager; this framework
+    // has none, so the control data is left alone.
     Default();
-    // ActiveX controls of the template need a control container; this framework hosts none, so a
-    // template that carries control data cannot be built.
-    if (m_pOccDialogInfo != NULL)
-        return FALSE;
     return TRUE;
 }
 

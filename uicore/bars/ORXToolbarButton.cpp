@@ -618,9 +618,9 @@ void CORXToolbarButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarImageList
         }
         else
         {
-            pImages->Draw(
-                pDC, x, y, GetImage(), FALSE, bDisabled && !(m_nStyle & TBBS_PRESSED) && bGrayDisabledButtons,
-                (m_nStyle & TBBS_INDETERMINATE) != 0, FALSE, !bHighlight && pLook->IsFadeInactiveImage());
+            pImages->Draw(pDC, x, y, GetImage(), FALSE,
+                          bDisabled && !(m_nStyle & TBBS_PRESSED) && bGrayDisabledButtons, FALSE, FALSE,
+                          !bHighlight && pLook->IsFadeInactiveImage());
         }
     }
 

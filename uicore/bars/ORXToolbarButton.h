@@ -35,9 +35,6 @@ public:
     virtual void Serialize(CArchive& ar);
     virtual BOOL CanBeDropped(CWnd* pToolbar) { return TRUE; }
     virtual void CopyFrom(const CORXToolbarButton& src);
-    // A new button of this one's run-time class with its state copied; NULL when the class cannot
-    // be made. Kinds made otherwise than through their run-time class override it.
-    virtual CORXToolbarButton* Clone() const;
     virtual void OnDraw(CDC* pDC, const CRect& rect, CORXToolbarImageList* pImages, BOOL bHorz = TRUE,
                         BOOL bCustomizeMode = FALSE, BOOL bHighlight = FALSE, BOOL bDrawBorder = TRUE,
                         BOOL bGrayDisabledButtons = TRUE);
@@ -79,6 +76,11 @@ public:
     virtual void SetRadio() {}
     virtual BOOL IsExtraSize() const { return m_bExtraSize; }
 
+    // Overridables of this library beyond the published layout
+public:
+    // A new button of this one's run-time class with its state copied; NULL when the class cannot
+    // be made. Kinds made otherwise than through their run-time class override it.
+    virtual CORXToolbarButton* Clone() const;
     virtual FaceKind GetFaceKind() const;
     // TRUE: the bar presses the button even while it is disabled (it opens a palette whatever the
     // state of its command).

@@ -356,12 +356,7 @@ void CORXButton::SetTooltip(LPCTSTR lpszToolTipText)
 void CORXButton::SetMouseCursorHand()
 {
     if (globalData.m_hcurHand == NULL)
-    {
         globalData.m_hcurHand = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kHandCursorId));
-        // A program that does not carry the framework's cursor gets the system's hand.
-        if (globalData.m_hcurHand == NULL)
-            globalData.m_hcurHand = ::LoadCursor(NULL, IDC_HAND);
-    }
     SetMouseCursor(globalData.m_hcurHand);
 }
 

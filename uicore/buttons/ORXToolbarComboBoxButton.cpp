@@ -497,7 +497,9 @@ BOOL CORXToolbarComboBoxButton::NotifyCommand(int iNotifyCode)
         CWnd* pBar = GetBar();
         CWnd* pOwner =
             pBar != NULL ? (pBar->GetOwner() != NULL ? pBar->GetOwner() : pBar->GetParent()) : NULL;
-        if (pOwner != NULL && m_pWndCombo->GetSafeHwnd() == ::GetFocus())
+        // Only a focus the button holds (in the combo, its edit field, the flat edit or the open
+        // list) is given back: a selection made from code leaves the focus where it is.
+        if (pOwner != NULL && HasFocus())
             pOwner->SetFocus();
         return TRUE;
     }
@@ -673,12 +675,10 @@ void CORXToolbarComboBoxButton::Serialize(CArchive& ar)
     {
         SerializeItems(ar);
         FillControl();
-        // An index outside the items leaves nothing selected.
-        m_iSelIndex = -1;
-        SelectItem(iSelIndex, TRUE);
     }
-    else
-        m_iSelIndex = iSelIndex;
+    // An index outside the items leaves nothing selected.
+    m_iSelIndex = -1;
+    SelectItem(iSelIndex, TRUE);
 }
 
 BOOL CORXToolbarComboBoxButton::ExportToMenuButton(CORXToolbarButton& menuButton) const
@@ -724,7 +724,7 @@ void CORXToolbarComboBoxButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarI
             CRect rectText = rectCombo;
             rectText.DeflateRect(4, 2);
             rectText.right = rectDrop.left - 1;
-            COLORREF clrOld = pDC->SetTextColor(::GetSysColor(bDisabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+            COLORREF clrOld = pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
             int nOldMode = pDC->SetBkMode(TRANSPARENT);
             CFont* pOldFont = pDC->SelectObject(&globalData.fontRegular);
             ::DrawTextA(pDC->GetSafeHdc(), m_strEdit, -1, &rectText,

@@ -50,7 +50,6 @@ public:
     virtual BOOL IsWindowVisible();
     virtual BOOL IsOwnerOf(HWND hwnd);
     virtual BOOL HasFocus() const;
-    virtual BOOL PreTranslateKey(MSG* pMsg, CWnd* pField);
 
     // Overridables of this class
 public:
@@ -59,6 +58,14 @@ public:
     virtual void OnBeforeItemsRebuilt() {}
     virtual void OnAfterItemsRebuilt() {}
     virtual BOOL CanRebuildItems() const { return TRUE; }
+
+    // What the hosted controls ask (after this class's own overridables)
+public:
+    virtual BOOL PreTranslateKey(MSG* pMsg, CWnd* pField);
+
+protected:
+    virtual CWnd* GetControl() const { return m_pWndCombo; }
+    virtual BOOL IsFlat() const { return m_bFlat; }
 
     // Operations
 public:
@@ -92,8 +99,6 @@ protected:
     void SetControlText(LPCTSTR lpszText);
     // Every other combo box button with the same command on the bars.
     void ForEachSibling(void (*pfn)(CORXToolbarComboBoxButton& other, CORXToolbarComboBoxButton& self));
-    virtual CWnd* GetControl() const { return m_pWndCombo; }
-    virtual BOOL IsFlat() const { return m_bFlat; }
 
     CComboBox* m_pWndCombo;
     CEdit* m_pWndEdit;

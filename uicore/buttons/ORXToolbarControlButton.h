@@ -9,7 +9,23 @@
 
 #include <afxcmn.h>
 
-class CORXToolbarControlButton : public CORXToolbarButton
+// What a hosted control asks of its button. It is a base of its own so that these overridables
+// stay out of the table the button kinds publish: theirs follow the tool-bar button's directly.
+class CORXHostedCtrlOwner
+{
+public:
+    // TRUE when the key was consumed; pField is the control that had the message.
+    virtual BOOL PreTranslateKey(MSG* pMsg, CWnd* pField) = 0;
+
+protected:
+    // The control the bar holds for the button (NULL while there is none), and whether the button
+    // kind draws its controls flat.
+    virtual CWnd* GetControl() const = 0;
+    virtual BOOL IsFlat() const = 0;
+    ~CORXHostedCtrlOwner() {}
+};
+
+class CORXToolbarControlButton : public CORXToolbarButton, public CORXHostedCtrlOwner
 {
     DECLARE_DYNAMIC(CORXToolbarControlButton)
 
@@ -20,8 +36,6 @@ public:
 
     // What the hosted controls hand over; pField is the control that had the message.
 public:
-    // TRUE when the key was consumed.
-    virtual BOOL PreTranslateKey(MSG* pMsg, CWnd* pField) = 0;
     void OnFieldFocus(BOOL bSet);
     void OnFieldMouseMove(CWnd* pField);
     void OnFieldMouseLeave();
@@ -32,10 +46,6 @@ public:
 
     // Implementation
 protected:
-    // The control the bar holds for the button (NULL while there is none), and whether the button
-    // kind draws its controls flat.
-    virtual CWnd* GetControl() const = 0;
-    virtual BOOL IsFlat() const = 0;
     CWnd* GetBar() const;
     void RedrawFace();
     // Esc: the focus goes to the frame that owns the control.

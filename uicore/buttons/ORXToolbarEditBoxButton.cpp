@@ -254,9 +254,8 @@ void CORXToolbarEditBoxButton::Serialize(CArchive& ar)
     CORXToolbarButton::Serialize(ar);
     if (ar.IsStoring())
     {
-        // Without a control the button's own contents are what the user last had.
         CString strContents =
-            m_pWndEdit->GetSafeHwnd() != NULL ? GetWindowTextOf(m_pWndEdit->GetSafeHwnd()) : m_strContents;
+            m_pWndEdit->GetSafeHwnd() != NULL ? GetWindowTextOf(m_pWndEdit->GetSafeHwnd()) : CString();
         ar << m_iWidth;
         ar << m_dwStyle;
         ar << strContents;

@@ -41,13 +41,20 @@ public:
     virtual int OnDrawOnCustomizeList(CDC* pDC, const CRect& rect, BOOL bSelected);
     virtual void OnShow(BOOL bShow);
     virtual void SetStyle(UINT nStyle);
-    virtual BOOL PreTranslateKey(MSG* pMsg, CWnd* pField);
 
     // Overridables of this class
 public:
     virtual CEdit* CreateEdit(CWnd* pWndParent, const CRect& rect);
     virtual void SetContents(const CString& strContents);
     virtual void OnContentsChanged() {}
+
+    // What the hosted control asks (after this class's own overridables)
+public:
+    virtual BOOL PreTranslateKey(MSG* pMsg, CWnd* pField);
+
+protected:
+    virtual CWnd* GetControl() const { return m_pWndEdit; }
+    virtual BOOL IsFlat() const { return m_bFlat; }
 
     // Attributes
 public:
@@ -63,8 +70,6 @@ protected:
     void Initialize();
     void AdjustRect();
     void DestroyControl();
-    virtual CWnd* GetControl() const { return m_pWndEdit; }
-    virtual BOOL IsFlat() const { return m_bFlat; }
 
     CEdit* m_pWndEdit;
     CString m_strContents;

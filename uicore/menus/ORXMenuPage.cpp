@@ -92,23 +92,16 @@ void CORXMenuPage::DoDataExchange(CDataExchange* pDX)
 CORXMenuBar* CORXMenuPage::FindMenuBar() const
 {
     // Every bar of the program, wherever it sits: docking moves a bar under a dock bar and floating
-    // into a mini frame, so the frame's own children are not enough. The frame's bar comes first.
-    CFrameWnd* pFrame = GetFrame();
-    CORXMenuBar* pFirst = NULL;
+    // into a mini frame, so the frame's own children are not enough.
     const CObList& bars = CORXToolBar::GetAllToolbars();
     for (POSITION pos = bars.GetHeadPosition(); pos != NULL;)
     {
         CORXMenuBar* pBar = DYNAMIC_DOWNCAST(CORXMenuBar, bars.GetNext(pos));
         // The bar's own visibility: a frame not yet shown still has its menu bar.
-        if (pBar == NULL || pBar->GetSafeHwnd() == NULL || !(pBar->GetStyle() & WS_VISIBLE))
-            continue;
-        if (pFrame == NULL || pFrame->GetSafeHwnd() == NULL || pBar->GetTopLevelFrame() == pFrame ||
-            ::IsChild(pFrame->m_hWnd, pBar->m_hWnd) || pBar->GetOwner() == pFrame)
+        if (pBar != NULL && pBar->GetSafeHwnd() != NULL && (pBar->GetStyle() & WS_VISIBLE))
             return pBar;
-        if (pFirst == NULL)
-            pFirst = pBar;
     }
-    return pFirst;
+    return NULL;
 }
 
 BOOL CORXMenuPage::OnInitDialog()
@@ -167,10 +160,7 @@ BOOL CORXMenuPage::OnInitDialog()
         if (iSelected < 0 && m_hmenuCurr == m_pMenuBar->GetDefaultMenu())
             iSelected = iDefault;
         if (iSelected >= 0)
-        {
             m_wndMenuesList.SetCurSel(iSelected);
-            OnSelchangeMenuesList();
-        }
     }
 
     CString strNone;

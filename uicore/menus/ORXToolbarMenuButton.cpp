@@ -317,18 +317,9 @@ BOOL CORXToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
     BOOL bHasCommand = m_nID != 0 && m_nID != (UINT)-1;
     if (m_bDrawDownArrow && !m_bMenuMode && !bDelay && bHasCommand && pWnd != NULL)
     {
-        // A click is judged where it happened: the pointer may have moved on since.
         CPoint ptCursor;
-        const MSG* pMsg = CWnd::GetCurrentMessage();
-        if (pMsg != NULL && pMsg->hwnd == pWnd->GetSafeHwnd() &&
-            (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONUP ||
-             pMsg->message == WM_LBUTTONDBLCLK))
-            ptCursor = CPoint((short)LOWORD(pMsg->lParam), (short)HIWORD(pMsg->lParam));
-        else
-        {
-            ::GetCursorPos(&ptCursor);
-            pWnd->ScreenToClient(&ptCursor);
-        }
+        ::GetCursorPos(&ptCursor);
+        pWnd->ScreenToClient(&ptCursor);
         CRect rectArrow = m_rect;
         CSize sizeExtra =
             m_bExtraSize ? CORXVisualManager::GetInstance()->GetButtonExtraBorder() : CSize(0, 0);
@@ -666,12 +657,14 @@ void CORXToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, CORXToolbarImage
     CPoint ptGlyph(rectArrow.CenterPoint().x - sizeGlyph.cx / 2,
                    rectArrow.CenterPoint().y - sizeGlyph.cy / 2);
     CORXMenuImages::Draw(pDC, id, ptGlyph, sizeGlyph);
-    if (bSplit && (bHighlight || bDropped || (m_nStyle & TBBS_PRESSED)))
+    // A split button's two parts get their borders separately, where a plain button would get its
+    // one: when borders are drawn at all, and only while it is highlighted or pushed.
+    BOOL bPushed = bDropped || (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED)) != 0;
+    if (bSplit && bDrawBorder && !bCustomizeMode && HasBorder() && (bHighlight || bPushed))
     {
         CORXVisualManager* pLook = CORXVisualManager::GetInstance();
-        CORXVisualManager::ORXButtonState state = (bDropped || (m_nStyle & TBBS_PRESSED))
-                                                      ? CORXVisualManager::ButtonsIsPressed
-                                                      : CORXVisualManager::ButtonsIsHighlighted;
+        CORXVisualManager::ORXButtonState state =
+            bPushed ? CORXVisualManager::ButtonsIsPressed : CORXVisualManager::ButtonsIsHighlighted;
         pLook->OnDrawButtonBorder(pDC, this, rectButton, state);
         pLook->OnDrawButtonBorder(pDC, this, rectArrow, state);
     }

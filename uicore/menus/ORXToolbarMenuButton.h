@@ -57,6 +57,9 @@ public:
     virtual HMENU CreateMenu() const;
     virtual CORXPopupMenu* CreatePopupMenu();
     virtual BOOL IsEmptyMenuAllowed() const { return FALSE; }
+    // Two answers that hold their places in the published table; nothing in the library asks them.
+    virtual BOOL IsReservedQueryA() const { return TRUE; }
+    virtual BOOL IsReservedQueryB() const { return FALSE; }
     virtual BOOL IsTearOffMenu() const { return m_uiTearOffBarID != 0; }
     virtual void SetTearOff(UINT uiBarID);
 

@@ -33,6 +33,13 @@ public:
 };
 IMPLEMENT_DYNCREATE(CCountingCombo, CORXToolbarComboBoxButton)
 
+// A combo button whose archive image leaves the items out.
+class CItemsOfItsOwnCombo : public CORXToolbarComboBoxButton
+{
+public:
+    CItemsOfItsOwnCombo() { m_bSerializeContent = FALSE; }
+};
+
 CString TextOf(HWND hwnd)
 {
     char sz[256] = {};
@@ -222,6 +229,21 @@ TEST(ComboBoxButton, ArchiveKeepsItemsAndLoadingSelectsQuietly)
     CORXToolbarComboBoxButton other;
     ASSERT_TRUE(LoadFromBytes(other, one));
     EXPECT_EQ(0, other.GetCurSel());
+
+    // A button that keeps its own items applies the stored selection to them: one it lacks
+    // selects nothing.
+    CItemsOfItsOwnCombo own;
+    own.AddItem(_T("Red"));
+    own.AddItem(_T("Green"));
+    ASSERT_TRUE(LoadFromBytes(own, image));
+    EXPECT_EQ(2, own.GetCount());
+    EXPECT_EQ(-1, own.GetCurSel());
+    CCountingCombo twoOfThree(kComboId);
+    AddColours(twoOfThree);
+    twoOfThree.SelectItem(1, FALSE);
+    ASSERT_TRUE(LoadFromBytes(own, StoreToBytes(twoOfThree)));
+    EXPECT_EQ(1, own.GetCurSel());
+    EXPECT_STREQ("Green", own.GetText());
 }
 
 TEST(ComboBoxButton, ArchivesOfOlderVersionsHaveNoDropDownHeight)
@@ -275,10 +297,40 @@ TEST_F(ComboEditTest, EditBoxesOfOneCommandShareTheirContents)
     EXPECT_EQ(CString("hello"), TextOf(pSecond->GetHwnd()));
     // Only the user's change reaches the owner; the copy written into the second is quiet.
     EXPECT_EQ(1, CountPostedCommands(m_pFrame->GetSafeHwnd(), kEditId));
+    CORXToolbarEditBoxButton loaded;
+    ASSERT_TRUE(LoadFromBytes(loaded, StoreToBytes(*pFirst)));
+    EXPECT_EQ(CString("hello"), loaded.GetContents());
 
     CClientDC dc(&m_bar);
     pFirst->OnCalculateSize(&dc, CSize(23, 22), FALSE);
     EXPECT_FALSE(::IsWindowVisible(pFirst->GetHwnd()));
+}
+
+// Choosing from a combo's list gives the focus it held back to the bar's owner, also from the edit
+// field of a drop-down combo; a selection made from code leaves the focus where it is.
+TEST_F(ComboEditTest, ChoosingGivesTheFocusBackToTheOwner)
+{
+    m_pFrame->ShowWindow(SW_SHOW);
+    CEdit view;
+    ASSERT_TRUE(view.Create(WS_CHILD | WS_VISIBLE, CRect(10, 120, 200, 140), m_pFrame, 1234));
+    CORXToolbarComboBoxButton dropDown(kComboId, -1, WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN);
+    AddColours(dropDown);
+    CORXToolbarComboBoxButton* pCombo =
+        DYNAMIC_DOWNCAST(CORXToolbarComboBoxButton, m_bar.GetButton(m_bar.InsertButtonCopy(dropDown)));
+    m_bar.AdjustLayout();
+    ASSERT_NE(nullptr, pCombo);
+    HWND hwndField = ::GetWindow(pCombo->GetHwnd(), GW_CHILD);
+    ASSERT_NE(nullptr, (void*)hwndField) << "a drop-down combo has its own edit field";
+
+    ::SetFocus(hwndField);
+    ASSERT_EQ(hwndField, ::GetFocus());
+    pCombo->GetComboBox()->SetCurSel(1);
+    EXPECT_TRUE(pCombo->NotifyCommand(CBN_SELENDOK));
+    EXPECT_EQ(m_pFrame->GetSafeHwnd(), ::GetFocus());
+
+    view.SetFocus();
+    EXPECT_TRUE(pCombo->SelectItem(2, TRUE));
+    EXPECT_EQ(view.GetSafeHwnd(), ::GetFocus());
 }
 
 // Escape in a bar's edit box gives the focus to the frame, whichever window had it before; a bar's
@@ -321,19 +373,21 @@ TEST_F(ComboEditTest, EscapeInABarsEditGivesTheFocusToItsFrameAndAComboKeepsItsK
     }
 }
 
-TEST(EditBoxButton, ArchiveKeepsTheContentsWithAndWithoutAControl)
+// The archive holds what the control shows; a button without a control stores no contents, while
+// a copy takes them.
+TEST(EditBoxButton, ArchiveKeepsTheContentsOnlyOfAControl)
 {
     CORXToolbarEditBoxButton edit(kEditId, -1, ES_AUTOHSCROLL, 90);
     edit.SetContents(_T("typed before the bar"));
     Bytes image = StoreToBytes(edit);
     CORXToolbarEditBoxButton loaded;
     ASSERT_TRUE(LoadFromBytes(loaded, image));
-    EXPECT_EQ(CString("typed before the bar"), loaded.GetContents());
+    EXPECT_EQ(CString(), loaded.GetContents());
     EXPECT_EQ(90, loaded.GetWidth());
     EXPECT_EQ(90, loaded.Rect().Width());
 
     CORXToolbarEditBoxButton copy;
-    copy.CopyFrom(loaded);
+    copy.CopyFrom(edit);
     EXPECT_EQ(CString("typed before the bar"), copy.GetContents());
-    EXPECT_EQ(loaded.GetEditStyle(), copy.GetEditStyle());
+    EXPECT_EQ(edit.GetEditStyle(), copy.GetEditStyle());
 }

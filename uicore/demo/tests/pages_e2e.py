@@ -173,8 +173,10 @@ def main():
         h.wait_for(lambda: page(sheet) != kb, timeout=10, what="the menu page")
         mp = page(sheet)
         expect(h.items(mp, FRAME_MENUS)["items"] == ["Default Menu"], "the frame's menus: %r" % h.items(mp, FRAME_MENUS)["items"])
-        expect(h.text(mp, DESCRIPTION).startswith("Default application menu."),
-               "the default menu's description: %r" % h.text(mp, DESCRIPTION))
+        expect(h.text(mp, DESCRIPTION) == "", "opening only selects the shown menu: %r" % h.text(mp, DESCRIPTION))
+        h.select(mp, FRAME_MENUS, text="Default Menu", send=True)
+        h.wait_for(lambda: h.text(mp, DESCRIPTION).startswith("Default application menu."), timeout=10,
+                   what="the default menu's description")
         contexts = h.items(mp, CONTEXT_MENUS)["items"]
         expect(contexts[0].startswith("---") and "Demo" in contexts, "the context menus: %r" % contexts)
         h.select(mp, CONTEXT_MENUS, text="Demo", send=True)

@@ -416,6 +416,9 @@ TEST_F(PagesTest, MenuPageOnAMenuBarShowsTheDefaultMenuAndLeavesTheBarAsItFoundI
         EXPECT_EQ(0, pMenus->GetCurSel());
         CString strText;
         page.GetDlgItemText(16506, strText);
+        EXPECT_EQ(CString(), strText) << "opening only selects the shown menu's entry";
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(16621, CBN_SELCHANGE), (LPARAM)pMenus->GetSafeHwnd());
+        page.GetDlgItemText(16506, strText);
         EXPECT_EQ(CString("Default application menu. Appears when no documents are open."), strText);
         EXPECT_TRUE(CORXMenuStore::IsStored(hMenu));
 

@@ -1,6 +1,10 @@
 // Menu buttons as items: the text a hidden button takes in the chevron's menu, a disabled user
-// tool's icon, and the size of a menu button on a bar and in a menu.
+// tool's icon, the size of a menu button on a bar and in a menu, and the order of the overridables
+// of the button kinds.
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 #include "DemoIds.h"
 #include "ORXExtrasHooks.h"
@@ -9,6 +13,7 @@
 #include "ORXPopupMenuBar.h"
 #include "ORXServices.h"
 #include "ORXToolbarComboBoxButton.h"
+#include "ORXToolbarEditBoxButton.h"
 #include "ORXToolbarImageList.h"
 #include "ORXToolbarMenuButton.h"
 #include "ORXVisualManager.h"
@@ -142,4 +147,118 @@ TEST(MenuButtonTest, ItsSizeIsTheButtonsWithTheArrowAndOnABarTheRowHeightInAMenu
     EXPECT_EQ(sizeBase.cy, size.cy);
     surface.DC()->SelectObject(pOldFont);
     ::DestroyMenu(hItems);
+}
+
+namespace
+{
+// The slot of a virtual member of class C in C's first table, -1 when it has none there (one that
+// only a further base class declares). A pointer to a virtual member holds one more than the byte
+// offset of its slot, and the adjustment to the table's owner, which is 0 for the first table.
+template <class C, class M, class B> int VirtualSlot(M B::*pmfDeclared)
+{
+    M C::*pmf = pmfDeclared;
+    struct Rep
+    {
+        ptrdiff_t nPtr, nAdj;
+    } rep;
+    static_assert(sizeof(pmf) == sizeof(rep), "pointer to member");
+    memcpy(&rep, &pmf, sizeof(rep));
+    if (rep.nAdj != 0 || (rep.nPtr & 1) == 0)
+        return -1;
+    return (int)((rep.nPtr - 1) / (ptrdiff_t)sizeof(void*));
+}
+
+// The first slot a class derived from TBase adds.
+template <class TBase> struct CAddsOneSlot : TBase
+{
+    virtual void Added() {}
+};
+template <class TBase> int FirstAddedSlot()
+{
+    return VirtualSlot<CAddsOneSlot<TBase>>(&CAddsOneSlot<TBase>::Added);
+}
+
+// n, n + 1, ...: the slots a run of overridables holds one after the other from n.
+std::vector<int> SlotsFrom(int n, size_t nCount)
+{
+    std::vector<int> slots;
+    for (size_t i = 0; i < nCount; i++)
+        slots.push_back(n + (int)i);
+    return slots;
+}
+} // namespace
+
+// Every button kind keeps the tool-bar button's overridables in their places and adds its own
+// straight after them; what the library adds beyond those comes last.
+TEST(MenuButtonTest, TheButtonKindsKeepTheirOverridablesInTheirPublishedPlaces)
+{
+    typedef CORXToolbarButton B;
+    auto slot = [](auto pmf) { return VirtualSlot<B>(pmf); };
+    int nFirst = slot(&B::CanBeDropped);
+    ASSERT_GT(nFirst, 0);
+    std::vector<int> button = {slot(&B::CanBeDropped),
+                               slot(&B::CopyFrom),
+                               slot(&B::OnDraw),
+                               slot(&B::OnCalculateSize),
+                               slot(&B::OnClick),
+                               slot(&B::OnClickUp),
+                               slot(&B::OnChangeParentWnd),
+                               slot(&B::ExportToMenuButton),
+                               slot(&B::OnMove),
+                               slot(&B::OnSize),
+                               slot(&B::GetHwnd),
+                               slot(&B::CanBeStretched),
+                               slot(&B::NotifyCommand),
+                               slot(&B::OnAddToCustomizePage),
+                               slot(&B::OnCtlColor),
+                               slot(&B::OnDblClick),
+                               slot(&B::CanBeDragged),
+                               slot(&B::HasBorder),
+                               slot(&B::OnCancelMode),
+                               slot(&B::OnGlobalFontsChanged),
+                               slot(&B::CanBeStored),
+                               slot(&B::OnContextHelp),
+                               slot(&B::OnCustomizeMenu),
+                               slot(&B::OnDrawOnCustomizeList),
+                               slot(&B::IsDroppedDown),
+                               slot(&B::OnBeforeDrag),
+                               slot(&B::OnToolHitTest),
+                               slot(&B::OnAfterAltDrag),
+                               slot(&B::OnShow),
+                               slot(&B::Rect),
+                               slot(&B::SetStyle),
+                               slot(&B::ResetImageToDefault),
+                               slot(&B::CompareWith),
+                               slot(&B::EnableWindow),
+                               slot(&B::IsWindowVisible),
+                               slot(&B::IsOwnerOf),
+                               slot(&B::HasFocus),
+                               slot(&B::SetImage),
+                               slot(&B::SetRadio),
+                               slot(&B::IsExtraSize)};
+    EXPECT_EQ(SlotsFrom(nFirst, button.size()), button);
+    int nLast = button.back();
+    for (int iExtra : {slot(&B::Clone), slot(&B::GetFaceKind), slot(&B::CanBePressedDisabled)})
+        EXPECT_GT(iExtra, nLast);
+
+    int nAdded = FirstAddedSlot<B>();
+    typedef CORXToolbarComboBoxButton C;
+    std::vector<int> combo = {VirtualSlot<C>(&C::CreateCombo), VirtualSlot<C>(&C::SerializeItems),
+                              VirtualSlot<C>(&C::OnBeforeItemsRebuilt),
+                              VirtualSlot<C>(&C::OnAfterItemsRebuilt), VirtualSlot<C>(&C::CanRebuildItems)};
+    EXPECT_EQ(SlotsFrom(nAdded, combo.size()), combo);
+    typedef CORXToolbarEditBoxButton E;
+    std::vector<int> edit = {VirtualSlot<E>(&E::CreateEdit), VirtualSlot<E>(&E::SetContents),
+                             VirtualSlot<E>(&E::OnContentsChanged)};
+    EXPECT_EQ(SlotsFrom(nAdded, edit.size()), edit);
+
+    typedef CORXToolbarMenuButton M;
+    std::vector<int> menu = {VirtualSlot<M>(&M::OpenPopupMenu),      VirtualSlot<M>(&M::CreateFromMenu),
+                             VirtualSlot<M>(&M::CreateMenu),         VirtualSlot<M>(&M::CreatePopupMenu),
+                             VirtualSlot<M>(&M::IsEmptyMenuAllowed), VirtualSlot<M>(&M::IsReservedQueryA),
+                             VirtualSlot<M>(&M::IsReservedQueryB),   VirtualSlot<M>(&M::IsTearOffMenu),
+                             VirtualSlot<M>(&M::SetTearOff)};
+    EXPECT_EQ(SlotsFrom(nAdded, menu.size()), menu);
+    EXPECT_TRUE(M().IsReservedQueryA());
+    EXPECT_FALSE(M().IsReservedQueryB());
 }

@@ -402,6 +402,7 @@ TEST_F(PopupMenuTest, APressedItemKeepsItsHighlightAndTheSubMenuItOpened)
         CPoint ptScreen = pt;
         pBar->ClientToScreen(&ptScreen);
         ::SetCursorPos(ptScreen.x, ptScreen.y);
+        PumpPending();
         return MAKELPARAM(pt.x, pt.y);
     };
     for (int i = 0; i < 2; i++) // the first move after opening is not taken
@@ -1159,15 +1160,18 @@ class CBorderRecordingLook : public CORXVisualManager
     DECLARE_DYNCREATE(CBorderRecordingLook)
 public:
     static std::vector<CRect> s_borders;
+    static std::vector<ORXButtonState> s_states;
     virtual void OnDrawButtonBorder(CDC* pDC, CORXToolbarButtonInfo* pButton, CRect rect,
                                     ORXButtonState state)
     {
         s_borders.push_back(rect);
+        s_states.push_back(state);
         CORXVisualManager::OnDrawButtonBorder(pDC, pButton, rect, state);
     }
 };
 IMPLEMENT_DYNCREATE(CBorderRecordingLook, CORXVisualManager)
 std::vector<CRect> CBorderRecordingLook::s_borders;
+std::vector<CORXVisualManager::ORXButtonState> CBorderRecordingLook::s_states;
 } // namespace
 
 TEST_F(PopupMenuTest, SplitButtonOpensOnlyFromItsArrow)
@@ -1189,9 +1193,13 @@ TEST_F(PopupMenuTest, SplitButtonOpensOnlyFromItsArrow)
     EXPECT_TRUE(pSplit->IsDrawDownArrow());
 
     // A click left of the arrow is the command's; on the arrow it opens the menu, and a second
-    // click there closes it.
+    // click there closes it. The button judges the click where the pointer is.
     CRect rect = pSplit->Rect();
     auto click = [&](int x) {
+        CPoint ptScreen(x, rect.CenterPoint().y);
+        bar.ClientToScreen(&ptScreen);
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        PumpPending();
         LPARAM lParam = MAKELPARAM(x, rect.CenterPoint().y);
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
         bar.SendMessage(WM_LBUTTONUP, 0, lParam);
@@ -1205,26 +1213,42 @@ TEST_F(PopupMenuTest, SplitButtonOpensOnlyFromItsArrow)
     ASSERT_TRUE(pSplit->GetPopupMenu() != NULL);
     EXPECT_EQ(CORXPopupMenu::DROP_DIRECTION_BOTTOM, pSplit->GetPopupMenu()->GetDropDirection());
 
-    // Dropped down, as highlighted or pushed, the command part and the arrow part are framed apart.
+    // Dropped down, as highlighted or pushed, the command part and the arrow part are framed apart;
+    // with borders off, in customise mode or without a border, neither is.
     CORXVisualManager::DestroyInstance();
     ASSERT_TRUE(CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CBorderRecordingLook)));
-    CBorderRecordingLook::s_borders.clear();
-    {
+    auto draw = [&](BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder) {
+        CBorderRecordingLook::s_borders.clear();
+        CBorderRecordingLook::s_states.clear();
         CClientDC dc(&bar);
-        pSplit->OnDraw(&dc, rect, NULL, TRUE, FALSE, FALSE);
-    }
-    ASSERT_EQ(2u, CBorderRecordingLook::s_borders.size());
-    const CRect& rectCommand = CBorderRecordingLook::s_borders[0];
-    const CRect& rectArrow = CBorderRecordingLook::s_borders[1];
+        pSplit->OnDraw(&dc, rect, NULL, TRUE, bCustomizeMode, bHighlight, bDrawBorder);
+        return CBorderRecordingLook::s_borders.size();
+    };
+    ASSERT_EQ(2u, draw(FALSE, FALSE, TRUE));
+    const CRect rectCommand = CBorderRecordingLook::s_borders[0];
+    const CRect rectArrow = CBorderRecordingLook::s_borders[1];
     EXPECT_EQ(rect.left, rectCommand.left);
     EXPECT_EQ(rectCommand.right, rectArrow.left);
     EXPECT_EQ(rect.right, rectArrow.right);
     EXPECT_LT(rectCommand.right, rect.right);
-    CORXVisualManager::DestroyInstance();
-    CORXVisualManager::SetDefaultManager(NULL);
+    EXPECT_EQ(CORXVisualManager::ButtonsIsPressed, CBorderRecordingLook::s_states[1]);
+    EXPECT_EQ(0u, draw(FALSE, TRUE, FALSE));
+    EXPECT_EQ(0u, draw(TRUE, TRUE, TRUE));
     click(rect.right - 3);
     EXPECT_FALSE(pSplit->IsDroppedDown());
     EXPECT_EQ(std::vector<UINT>{ID_DEMO_OPEN}, m_pFrame->m_commands);
+
+    // Closed: highlighted it is framed as highlighted, checked as pushed, else not at all.
+    EXPECT_EQ(0u, draw(FALSE, FALSE, TRUE));
+    ASSERT_EQ(2u, draw(FALSE, TRUE, TRUE));
+    EXPECT_EQ(CORXVisualManager::ButtonsIsHighlighted, CBorderRecordingLook::s_states[0]);
+    pSplit->SetStyle(pSplit->GetStyle() | TBBS_CHECKED);
+    ASSERT_EQ(2u, draw(FALSE, TRUE, TRUE));
+    EXPECT_EQ(CORXVisualManager::ButtonsIsPressed, CBorderRecordingLook::s_states[0]);
+    EXPECT_EQ(CORXVisualManager::ButtonsIsPressed, CBorderRecordingLook::s_states[1]);
+    pSplit->SetStyle(pSplit->GetStyle() & ~TBBS_CHECKED);
+    CORXVisualManager::DestroyInstance();
+    CORXVisualManager::SetDefaultManager(NULL);
     bar.DestroyWindow();
 }
 
