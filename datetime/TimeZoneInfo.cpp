@@ -96,10 +96,7 @@ void CTimeZoneInfo::Serialize(CArchive& ar)
     }
 }
 
-namespace
-{
-// Each record goes to zones as soon as it is whole; the callers take them only from a whole read.
-void ReadZoneObjects(CArchive& ar, CObArray& zones)
+void CTimeZoneInfo::ReadZoneRecords(CArchive& ar, CObArray& zones, BOOL bWholeFile)
 {
     LONG count = 0;
     ar >> count;
@@ -117,15 +114,21 @@ void ReadZoneObjects(CArchive& ar, CObArray& zones)
             AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
         zones.Add(pZone);
     }
+    if (!bWholeFile)
+        return;
+    // Bytes after the last record mean the count was not the file's own (random bytes often
+    // start with a count of zero or less): such a file was not read whole.
+    BYTE extra;
+    if (ar.Read(&extra, 1) != 0)
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
 }
-} // namespace
 
 void CTimeZoneInfo::LoadZoneList(CArchive& ar, CObArray& zones)
 {
     CObArray loaded;
     try
     {
-        ReadZoneObjects(ar, loaded);
+        ReadZoneRecords(ar, loaded, FALSE);
     }
     catch (CException*)
     {
@@ -162,12 +165,7 @@ BOOL CTimeZoneInfo::ReadZoneFile(LPCTSTR lpszPath, CObArray& zones, CException**
     CObArray loaded;
     try
     {
-        ReadZoneObjects(ar, loaded);
-        // Bytes after the last record mean the count was not the file's own (random bytes
-        // often start with a count of zero or less): such a file was not read whole.
-        BYTE extra;
-        if (ar.Read(&extra, 1) != 0)
-            AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+        ReadZoneRecords(ar, loaded, TRUE);
         ar.Close();
         file.Close();
     }

@@ -58,6 +58,10 @@ public:
     // and the archive's or file's exception goes on to the caller.
     static void LoadZoneList(CArchive& ar, CObArray& zones);
     static void StoreZoneList(CArchive& ar, const CObArray& zones);
+    // The list's own read: each record is added to zones as soon as it is whole, and on damage
+    // the exception goes on with the records read before it left in zones, for the caller to
+    // keep or delete. bWholeFile: the archive must end where the last record ends.
+    static void ReadZoneRecords(CArchive& ar, CObArray& zones, BOOL bWholeFile);
 
     // The same on a file by path, with a 4096-byte archive buffer. Reading never creates the
     // file, and adds the zones only when the whole file was read. On failure FALSE; the

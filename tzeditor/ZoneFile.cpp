@@ -24,30 +24,11 @@ ZoneFileOpen OpenZoneFile(LPCTSTR lpszPath, CFile& file, CException** ppError)
 BOOL ReadZoneList(CFile& file, CObArray& zones, CException** ppError)
 {
     *ppError = NULL;
-    INT_PTR nFirst = zones.GetSize();
     CArchive ar(&file, CArchive::load, 4096);
     try
     {
-        LONG count = 0;
-        ar >> count;
-        for (LONG i = 0; i < count; i++)
-        {
-            CTimeZoneInfo* pZone = NULL;
-            ar >> pZone;
-            // A damaged file can hold a null object or refer back to a record already read;
-            // either would leave the list with a hole or an object owned twice.
-            BOOL bRepeat = FALSE;
-            for (INT_PTR j = nFirst; j < zones.GetSize() && !bRepeat; j++)
-                bRepeat = zones.GetAt(j) == pZone;
-            if (pZone == NULL || bRepeat)
-                AfxThrowArchiveException(CArchiveException::generic, ar.m_strFileName);
-            zones.Add(pZone);
-        }
-        // Bytes after the last record mean the count was not the file's own (random bytes often
-        // start with a count of zero or less): such a file was not read whole.
-        BYTE extra;
-        if (ar.Read(&extra, 1) != 0)
-            AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+        // The records read before any damage stay in zones: the user sees what could be read.
+        CTimeZoneInfo::ReadZoneRecords(ar, zones, TRUE);
         ar.Close();
         file.Close();
     }

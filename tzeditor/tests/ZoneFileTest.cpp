@@ -270,21 +270,31 @@ TEST(ZoneFileLoad, AFileThatCannotBeOpenedIsToldApartFromADamagedOne)
     EXPECT_EQ(Image(TwoZones()), folder.Read("VelmoraTZ"));
 }
 
-TEST(ZoneFileSave, WritesTheArchiveLayoutAndReplacesTheOldFile)
+namespace
 {
-    CTestFolder folder;
+// Europe and India saved over a longer file: the file then holds the two and nothing more.
+void SaveTwoZonesOverALongerFile(CTestFolder& folder, ZoneList& list)
+{
     folder.Write("VelmoraTZ", Image(std::string(5000, 'e')));
-    ZoneList list;
     list.zones.Add(Europe());
     list.zones.Add(India());
     CException* error = NULL;
     ASSERT_TRUE(SaveZoneFile(folder.File("VelmoraTZ"), list.zones, &error));
     EXPECT_EQ(NULL, error);
     EXPECT_EQ(Image(TwoZones()), folder.Read("VelmoraTZ"));
+}
+} // namespace
+
+TEST(ZoneFileSave, WritesTheArchiveLayoutAndReplacesTheOldFile)
+{
+    CTestFolder folder;
+    ZoneList list;
+    ASSERT_NO_FATAL_FAILURE(SaveTwoZonesOverALongerFile(folder, list));
     ASSERT_EQ(1u, folder.Files().size()) << "no temporary file is left behind";
 
     // An empty list is a count of 0, and a new file is made where there was none.
     ZoneList none;
+    CException* error = NULL;
     ASSERT_TRUE(SaveZoneFile(folder.File("Other"), none.zones, &error));
     EXPECT_EQ(Image("00000000"), folder.Read("Other"));
     EXPECT_EQ(2u, folder.Files().size());
@@ -370,15 +380,11 @@ TEST(ZoneFileSave, WithoutMoveFileExTheNewFileStillTakesTheOldOnesPlace)
 {
     CNoMoveFileEx windows9x;
     CTestFolder folder;
-    folder.Write("VelmoraTZ", Image(std::string(5000, 'e')));
     ZoneList list;
-    list.zones.Add(Europe());
-    list.zones.Add(India());
-    CException* error = NULL;
-    ASSERT_TRUE(SaveZoneFile(folder.File("VelmoraTZ"), list.zones, &error));
-    EXPECT_EQ(Image(TwoZones()), folder.Read("VelmoraTZ"));
+    ASSERT_NO_FATAL_FAILURE(SaveTwoZonesOverALongerFile(folder, list));
     EXPECT_EQ(1u, folder.Files().size()) << "neither the new file nor the old one is left beside it";
     // Where there was no file.
+    CException* error = NULL;
     ASSERT_TRUE(SaveZoneFile(folder.File("Other"), list.zones, &error));
     EXPECT_EQ(Image(TwoZones()), folder.Read("Other"));
     EXPECT_EQ(2u, folder.Files().size());

@@ -183,11 +183,8 @@ def damaged_file_keeps_what_could_be_read(h):
         return prog, dlg
 
     def answer_question(answer):
-        box = h.find(title="Torvane", timeout=30, visible=True)
-        texts = box_texts(h, box)
-        expect("Save this list over the file?" in texts and "204 timezones" in texts, "the question %r" % texts)
-        h.click(box, answer)
-        h.wait_gone(box)
+        texts = answer_box(h, "Save this list over the file?", answer)
+        expect("204 timezones" in texts, "the question %r" % texts)
 
     prog, dlg = start()
     items = h.items(dlg, I["IDC_ZONE_LIST"])["items"]
@@ -268,7 +265,7 @@ def random_bytes_are_reported(h):
         # synchronous move to where the pointer already is never ends.
         h.xdotool("mousemove", 0, 0)
         h.click_in(dlg, IDCANCEL)
-        answer_no(h, "Save this list over the file?")
+        answer_box(h, "Save this list over the file?", IDNO)
         prog.wait_exit(timeout=20)
         expect(data.read_bytes() == junk, "random bytes with count %d are left as they were" % count)
 
@@ -286,14 +283,11 @@ def random_bytes_are_reported(h):
     # and the window stays.
     h.xdotool("mousemove", 0, 0)
     h.click_in(dlg, IDOK)
-    box = h.find(title="Torvane", timeout=30, visible=True)
-    expect("could not be read, and this list holds none of its timezones" in box_texts(h, box), "the question")
-    h.click(box, IDYES)
-    h.wait_gone(box)
+    answer_box(h, "could not be read, and this list holds none of its timezones", IDYES)
     answer_box(h, "VelmoraTZ")
     expect(no_box(h, prog, dlg) and prog.running(), "the window stays after the failed save")
     h.click_in(dlg, IDCANCEL)
-    answer_no(h, "could not be read, and this list holds none of its timezones")
+    answer_box(h, "could not be read, and this list holds none of its timezones", IDNO)
     prog.wait_exit(timeout=20)
     expect((folder / "VelmoraTZ").is_dir(), "the folder is left alone")
 
@@ -367,21 +361,13 @@ def box_texts(h, box):
     return " ".join(k["text"] for k in h.children(box))
 
 
-def answer_no(h, expected_text):
-    """Waits for a question, checks its text and answers No."""
-    box = h.find(title="Torvane", timeout=60, visible=True)
-    texts = box_texts(h, box)
-    expect(expected_text in texts, "question %r in %r" % (expected_text, texts))
-    h.click(box, IDNO)
-    h.wait_gone(box)
-
-
-def answer_box(h, expected_text):
-    """Waits for a message box, checks its text, answers it with OK and returns the text."""
+def answer_box(h, expected_text, button=IDOK):
+    """Waits for a message box or question, checks its text, answers it with the button and returns
+    the text."""
     box = h.find(title="Torvane", timeout=60, visible=True)
     texts = box_texts(h, box)
     expect(expected_text in texts, "message %r in %r" % (expected_text, texts))
-    h.click(box, IDOK)
+    h.click(box, button)
     h.wait_gone(box)
     return texts
 

@@ -328,20 +328,16 @@ def dial_up(h, chrony):
                                                                "VELMORA_RAS_SCRIPT": win_path(script)})
     r = sync(h, wnd, status)
     expect(r["status"].endswith(":\nModem offline"), "no connection: %r" % r["status"])
-    script_read(h, script, "MyISP dialling\n")
-    r = sync(h, wnd, status)
-    expect(r["status"].endswith(":\nModem offline"), "dialling: %r" % r["status"])
-
-    script_read(h, script, "MyISP connected 100 200 56000 3\nWork connected 1 2 33600 5\n")
-    r = sync(h, wnd, status)
-    expect(r["status"].endswith(":\nTime synchronized OK"), "two connections: %r" % r["status"])
-    # One of two connections ends: the other is still up to synchronise over.
-    script_read(h, script, "Work connected 1 2 33600 5\n")
-    r = sync(h, wnd, status)
-    expect(r["status"].endswith(":\nTime synchronized OK"), "one of two connections ended: %r" % r["status"])
-    script_read(h, script, "")
-    r = sync(h, wnd, status)
-    expect(r["status"].endswith(":\nModem offline"), "the last connection ended: %r" % r["status"])
+    for text, outcome, what in (
+            ("MyISP dialling\n", ":\nModem offline", "dialling"),
+            ("MyISP connected 100 200 56000 3\nWork connected 1 2 33600 5\n", ":\nTime synchronized OK",
+             "two connections"),
+            # One of two connections ends: the other is still up to synchronise over.
+            ("Work connected 1 2 33600 5\n", ":\nTime synchronized OK", "one of two connections ended"),
+            ("", ":\nModem offline", "the last connection ended")):
+        script_read(h, script, text)
+        r = sync(h, wnd, status)
+        expect(r["status"].endswith(outcome), "%s: %r" % (what, r["status"]))
     exit_program(h, prog, wnd)
 
 

@@ -121,8 +121,6 @@ def main():
         expect(not any(l.startswith("dialog closed") for l in log.lines()), "the dialog is still open")
         h.screenshot("dialog-after-escape")
 
-        # Down, Down, Right opens the sub-menu; Left closes it and the menu that stays keeps the
-        # keys: Down and Right open the sub-menu again, and Escape closes the menus, not the dialog.
         def open_dialog_menu():
             h.xdotool("mousemove", "--sync", *centre(menu_button))
             h.xdotool("click", 1)
@@ -130,39 +128,31 @@ def main():
             h.xdotool("mousemove", "--sync", dr["right"] - 20, dr["bottom"] - 15)
             h.idle(dialog)
 
+        def press(*keys, until=None, what=""):
+            """Presses the keys, waits for until menus to be open when given, then lets the dialog settle."""
+            h.key(*keys)
+            if until is not None:
+                h.wait_for(lambda: len(windows_of(MENU_CLASS)) == until, timeout=10, what=what)
+            h.idle(dialog)
+
+        # Down, Down, Right opens the sub-menu; Left closes it and the menu that stays keeps the
+        # keys: Down and Right open the sub-menu again, and Escape closes the menus, not the dialog.
         open_dialog_menu()
-        h.key("Down", "Down")
-        h.idle(dialog)
-        h.key("Right")
-        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 2, timeout=10, what="the dialog menu's sub-menu")
-        h.idle(dialog)
-        h.key("Left")
-        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 1, timeout=10, what="Left to close the sub-menu")
-        h.idle(dialog)
-        h.key("Down")
-        h.idle(dialog)
-        h.key("Right")
-        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 2, timeout=10,
-                   what="the dialog menu's sub-menu by the keys after Left")
-        h.idle(dialog)
+        press("Down", "Down")
+        press("Right", until=2, what="the dialog menu's sub-menu")
+        press("Left", until=1, what="Left to close the sub-menu")
+        press("Down")
+        press("Right", until=2, what="the dialog menu's sub-menu by the keys after Left")
         h.screenshot("dialog-menu-after-left")
-        h.key("Escape")
-        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 1, timeout=10, what="Escape to close the sub-menu")
-        h.key("Escape")
-        h.wait_for(lambda: not windows_of(MENU_CLASS), timeout=10, what="Escape to close the dialog's menu")
-        h.idle(dialog)
+        press("Escape", until=1, what="Escape to close the sub-menu")
+        press("Escape", until=0, what="Escape to close the dialog's menu")
         expect(not any(l.startswith("dialog closed") for l in log.lines()), "the keys never reached the dialog")
 
         # After Left a click elsewhere in the dialog closes the menu, and only the menu.
         open_dialog_menu()
-        h.key("Down", "Down")
-        h.idle(dialog)
-        h.key("Right")
-        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 2, timeout=10, what="the sub-menu again")
-        h.idle(dialog)
-        h.key("Left")
-        h.wait_for(lambda: len(windows_of(MENU_CLASS)) == 1, timeout=10, what="Left to close the sub-menu again")
-        h.idle(dialog)
+        press("Down", "Down")
+        press("Right", until=2, what="the sub-menu again")
+        press("Left", until=1, what="Left to close the sub-menu again")
         h.xdotool("click", 1)  # the pointer rests on the dialog, off the menu
         h.wait_for(lambda: not windows_of(MENU_CLASS), timeout=10, what="a click in the dialog to close the menu")
         h.idle(dialog)

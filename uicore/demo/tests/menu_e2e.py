@@ -42,6 +42,13 @@ def main():
             h.mouse_click((left + right) // 2, (top + bottom) // 2)
             return h.wait_for(lambda: len(menus()) == 1 and menus()[0], timeout=10, what="the pop-up menu")
 
+        def press(*keys, until=None, what=""):
+            """Presses the keys, waits for until menus to be open when given, then lets the frame settle."""
+            h.key(*keys)
+            if until is not None:
+                h.wait_for(lambda: len(menus()) == until, timeout=10, what=what)
+            h.idle(frame)
+
         # The menu button opens the menu below itself.
         menu = open_menu()
         left, top, right, bottom = log.rect("menubutton")
@@ -57,10 +64,8 @@ def main():
         h.screenshot("menu-open")
 
         # Down twice: First, then over the separator to More; Right opens its sub-menu at once.
-        h.key("Down", "Down")
-        h.idle(frame)
-        h.key("Right")
-        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu")
+        press("Down", "Down")
+        press("Right", until=2, what="the sub-menu")
         subs = [m for m in menus() if m["hwnd"] != menu["hwnd"]]
         expect(subs and subs[0]["rect"]["left"] >= r["right"] - 1,
                "the sub-menu opens right of its menu: %r %r" % (subs, r))
@@ -68,24 +73,19 @@ def main():
         h.screenshot("menu-submenu")
 
         # Escape closes only the sub-menu.
-        h.key("Escape")
-        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="the sub-menu to close")
-        h.idle(frame)
+        press("Escape", until=1, what="the sub-menu to close")
         expect(len(menus()) == 1 and menus()[0]["hwnd"] == menu["hwnd"], "Escape keeps the outer menu open")
         h.screenshot("menu-after-escape")
 
         # The greyed item's letter closes the menu and runs nothing.
         count = len(log.commands())
-        h.key("g")
-        h.wait_for(lambda: not menus(), timeout=10, what="the menu to close on the greyed item's letter")
-        h.idle(frame)
+        press("g", until=0, what="the menu to close on the greyed item's letter")
         expect(len(log.commands()) == count, "the greyed item never runs: %r" % log.commands())
 
         # Return on the highlighted Last runs it.
         menu = open_menu()
         h.xdotool("mousemove", "--sync", *rest)
-        h.key("End")
-        h.idle(frame)
+        press("End")
         h.screenshot("menu-last")
         h.key("Return")
         h.wait_for(lambda: ids["ID_DEMO_MENU_LAST"] in log.commands(), timeout=10, what="the Last command")
@@ -95,8 +95,7 @@ def main():
         # An access letter inside the sub-menu: m opens More, t runs "Inner two".
         menu = open_menu()
         h.xdotool("mousemove", "--sync", *rest)
-        h.key("m")
-        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu by its letter")
+        press("m", until=2, what="the sub-menu by its letter")
         h.key("t")
         h.wait_for(lambda: ids["ID_DEMO_MENU_INNER2"] in log.commands(), timeout=10, what="the Inner two command")
         h.wait_for(lambda: not menus(), timeout=10, what="the whole chain to close")
@@ -134,11 +133,8 @@ def main():
         h.wait_for(lambda: len(menus()) == 1, timeout=10, what="the sub-menu to close after its delay")
         h.idle(frame)
         count = len(log.commands())
-        h.key("Down")
-        h.idle(frame)
-        h.key("Right")
-        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu by the keys after the delayed close")
-        h.idle(frame)
+        press("Down")
+        press("Right", until=2, what="the sub-menu by the keys after the delayed close")
         h.key("Return")
         h.wait_for(lambda: ids["ID_DEMO_MENU_INNER1"] in log.commands()[count:], timeout=10,
                    what="Inner one by the keys after the delayed close")
@@ -149,25 +145,15 @@ def main():
         menu = open_menu()
         h.xdotool("mousemove", "--sync", rest[0] - 20, rest[1])
         h.idle(frame)
-        h.key("Down", "Down")
-        h.idle(frame)
-        h.key("Right")
-        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu before Left")
-        h.idle(frame)
-        h.key("Left")
-        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="the sub-menu to close on Left")
-        h.idle(frame)
+        press("Down", "Down")
+        press("Right", until=2, what="the sub-menu before Left")
+        press("Left", until=1, what="the sub-menu to close on Left")
         expect(menus()[0]["hwnd"] == menu["hwnd"], "Left keeps the outer menu open")
-        h.key("Down")
-        h.idle(frame)
-        h.key("Right")
-        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu by the keys after Left")
-        h.idle(frame)
+        press("Down")
+        press("Right", until=2, what="the sub-menu by the keys after Left")
         h.screenshot("menu-after-left")
-        h.key("Escape")
-        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="Escape to close the sub-menu after Left")
-        h.key("Escape")
-        h.wait_for(lambda: not menus(), timeout=10, what="Escape to close the outer menu after Left")
+        press("Escape", until=1, what="Escape to close the sub-menu after Left")
+        press("Escape", until=0, what="Escape to close the outer menu after Left")
 
         # A right click in the frame shows the context menu at the cursor; near the screen's
         # bottom-right corner it ends at the point and is pushed left of the right edge.
@@ -179,8 +165,7 @@ def main():
                "the context menu opens at the cursor: %r %r" % (r, rest))
         h.idle(frame)
         h.screenshot("menu-context")
-        h.key("Escape")
-        h.wait_for(lambda: not menus(), timeout=10, what="the context menu to close")
+        press("Escape", until=0, what="the context menu to close")
 
         # The context menu comes from the application's context-menu manager; a second one at the
         # cursor takes the keys: Down over the separator to More, Right opens its sub-menu, Escape
@@ -194,19 +179,12 @@ def main():
         expect(abs(r["left"] - rest[0]) <= 1 and abs(r["top"] - rest[1]) <= 1,
                "the managed context menu opens at the cursor: %r %r" % (r, rest))
         h.idle(frame)
-        h.key("Down", "Down")
-        h.idle(frame)
-        h.key("Right")
-        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the context menu's sub-menu")
-        h.idle(frame)
+        press("Down", "Down")
+        press("Right", until=2, what="the context menu's sub-menu")
         h.screenshot("menu-context-submenu")
-        h.key("Escape")
-        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="the context menu's sub-menu to close")
-        h.idle(frame)
+        press("Escape", until=1, what="the context menu's sub-menu to close")
         expect(len(menus()) == 1 and menus()[0]["hwnd"] == menu["hwnd"], "Escape keeps the context menu open")
-        h.key("Right")
-        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the context menu's sub-menu again")
-        h.idle(frame)
+        press("Right", until=2, what="the context menu's sub-menu again")
         h.key("Return")
         h.wait_for(lambda: ids["ID_DEMO_MENU_INNER1"] in log.commands(), timeout=10,
                    what="the context menu's Inner one command")
@@ -241,19 +219,14 @@ def main():
         h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu of the pressed More")
         h.idle(frame)
         h.screenshot("menu-pressed-more")
-        h.key("Escape")
-        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="Escape to close the pressed More's sub-menu")
-        h.idle(frame)
+        press("Escape", until=1, what="Escape to close the pressed More's sub-menu")
         h.screenshot("menu-pressed-more-escape")
-        h.key("Return")
-        h.wait_for(lambda: len(menus()) == 2, timeout=10, what="Return on the pressed More to open it again")
+        press("Return", until=2, what="Return on the pressed More to open it again")
         h.xdotool("mouseup", 1)
         h.idle(frame)
         expect(len(menus()) == 2, "the release on More keeps its sub-menu: %r" % menus())
-        h.key("Escape")
-        h.wait_for(lambda: len(menus()) == 1, timeout=10, what="Escape to close the sub-menu opened again")
-        h.key("Escape")
-        h.wait_for(lambda: not menus(), timeout=10, what="Escape to close the menu under the pointer")
+        press("Escape", until=1, what="Escape to close the sub-menu opened again")
+        press("Escape", until=0, what="Escape to close the menu under the pointer")
 
         # A menu taller than the screen fits it with a scroll button; End scrolls to the last item
         # and Return runs it.
@@ -263,8 +236,7 @@ def main():
         expect(r["top"] >= 0 and r["bottom"] <= height, "the tall menu fits the screen: %r" % r)
         h.idle(frame)
         h.screenshot("menu-tall")
-        h.key("End")
-        h.idle(frame)
+        press("End")
         h.screenshot("menu-tall-end")
         h.key("Return")
         h.wait_for(lambda: ids["ID_DEMO_TALL_LAST"] in log.commands(), timeout=10, what="the tall menu's last item")

@@ -361,26 +361,27 @@ TEST_F(MenuBarTest, MenusMoveBetweenEnabledMenusHiddenOrNotAndTheMouseClosesThem
 
     // From a dropped menu the keys pass the plain command and the disabled menu, wrapping round,
     // and the menu they reach has its first item highlighted.
+    // The keys' move to the next or previous menu, and the menu dropped after it.
+    auto Next = [&]() {
+        EXPECT_TRUE(bar.NextMenu());
+        PumpPending();
+        return Dropped();
+    };
+    auto Prev = [&]() {
+        EXPECT_TRUE(bar.PrevMenu());
+        PumpPending();
+        return Dropped();
+    };
     EXPECT_TRUE(bar.OnKeyMenu('a'));
     ASSERT_EQ(1, Dropped());
-    EXPECT_TRUE(bar.NextMenu());
-    PumpPending();
-    EXPECT_EQ(3, Dropped());
+    EXPECT_EQ(3, Next());
     EXPECT_EQ(0, FirstHighlighted());
-    EXPECT_TRUE(bar.NextMenu());
-    PumpPending();
-    EXPECT_EQ(1, Dropped());
-    EXPECT_TRUE(bar.PrevMenu());
-    PumpPending();
-    EXPECT_EQ(3, Dropped());
+    EXPECT_EQ(1, Next());
+    EXPECT_EQ(3, Prev());
     // A menu hidden behind the chevron is as much one the keys reach.
     bar.GetButton(3)->Show(FALSE);
-    EXPECT_TRUE(bar.NextMenu());
-    PumpPending();
-    EXPECT_EQ(1, Dropped());
-    EXPECT_TRUE(bar.PrevMenu());
-    PumpPending();
-    EXPECT_EQ(3, Dropped());
+    EXPECT_EQ(1, Next());
+    EXPECT_EQ(3, Prev());
     bar.GetButton(3)->Show(TRUE);
 
     // The mouse takes the open menu to another menu, without highlighting an item there; over

@@ -579,6 +579,15 @@ protected:
         return CHiddenTestParent::OnCommand(wParam, lParam);
     }
 };
+
+// A colour button of command 60 on a parent shown without activation.
+void CreateShownButton(CClickCountingParent& owner, CORXColorButton& button)
+{
+    ASSERT_TRUE(owner.CreateHidden());
+    owner.ShowWindow(SW_SHOWNOACTIVATE);
+    ASSERT_TRUE(
+        button.Create(_T(""), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 60, 32), &owner, 60));
+}
 } // namespace
 
 TEST_F(ColorBar, AValueEditorHearsTheChoiceAndTheClosing)
@@ -599,11 +608,8 @@ TEST_F(ColorBar, AValueEditorHearsTheChoiceAndTheClosing)
 TEST_F(ColorBar, ColourButtonOpensItsPopupAndHearsWhenItCloses)
 {
     CClickCountingParent owner;
-    ASSERT_TRUE(owner.CreateHidden());
-    owner.ShowWindow(SW_SHOWNOACTIVATE);
     CORXColorButton button;
-    ASSERT_TRUE(
-        button.Create(_T(""), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 60, 32), &owner, 60));
+    ASSERT_NO_FATAL_FAILURE(CreateShownButton(owner, button));
     button.EnableAutomaticButton(_T("Automatic"), RGB(0, 0, 0));
 
     button.ShowColorPopup();
@@ -629,11 +635,8 @@ TEST_F(ColorBar, ColourButtonOpensItsPopupAndHearsWhenItCloses)
 TEST_F(ColorBar, ColourButtonDeletesThePopupItsFrameRefuses)
 {
     CClickCountingParent owner;
-    ASSERT_TRUE(owner.CreateHidden());
-    owner.ShowWindow(SW_SHOWNOACTIVATE);
     CORXColorButton button;
-    ASSERT_TRUE(
-        button.Create(_T(""), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 60, 32), &owner, 60));
+    ASSERT_NO_FATAL_FAILURE(CreateShownButton(owner, button));
     // Turned down, and turned down and closed at once: whether the bar has told the button it
     // closed or not, none is left behind.
     EXPECT_EQ(0, BlocksLeftByRefusedMenus(sizeof(CColorPopup), [&]() {

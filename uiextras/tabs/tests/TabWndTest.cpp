@@ -154,6 +154,18 @@ struct TabWnd : ::testing::Test
         return bDone;
     }
 };
+
+// The button drawn on the whole surface, as its owner asks it to draw itself.
+void DrawButton(CORXTabButton& button, CTestSurface& surface, UINT nItemState)
+{
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_BUTTON;
+    dis.hwndItem = button.GetSafeHwnd();
+    dis.hDC = surface.Handle();
+    dis.rcItem = surface.Rect();
+    dis.itemState = nItemState;
+    button.DrawItem(&dis);
+}
 } // namespace
 
 TEST_F(TabWnd, TheCoreFindsItByNameAndThroughItsInterfaces)
@@ -344,13 +356,7 @@ TEST_F(TabWnd, ScrollButtonsTakeTheFocusAndShowItAsButtonsDo)
     for (int i = 0; i < 2; i++)
     {
         CTestSurface surface(20, 20, TRUE);
-        DRAWITEMSTRUCT dis = {};
-        dis.CtlType = ODT_BUTTON;
-        dis.hwndItem = button.GetSafeHwnd();
-        dis.hDC = surface.Handle();
-        dis.rcItem = surface.Rect();
-        dis.itemState = i == 0 ? 0 : ODS_FOCUS;
-        button.DrawItem(&dis);
+        DrawButton(button, surface, i == 0 ? 0 : ODS_FOCUS);
         for (int y = 0; y < 20; y++)
             for (int x = 0; x < 20; x++)
                 faces[i].push_back(surface.At(x, y));
@@ -392,13 +398,7 @@ TEST_F(TabWnd, TabButtonsHandTheLookThemselvesAndTheirState)
     CORXVisualManager::SetDefaultManager(RUNTIME_CLASS(CTabButtonRecordingLook));
     CORXTabButton& button = tabs.RightButton();
     CTestSurface surface(20, 20, TRUE);
-    DRAWITEMSTRUCT dis = {};
-    dis.CtlType = ODT_BUTTON;
-    dis.hwndItem = button.GetSafeHwnd();
-    dis.hDC = surface.Handle();
-    dis.rcItem = surface.Rect();
-    dis.itemState = ODS_FOCUS;
-    button.DrawItem(&dis);
+    DrawButton(button, surface, ODS_FOCUS);
     EXPECT_EQ(&button, CTabButtonRecordingLook::s_pFilled);
     EXPECT_EQ(&button, CTabButtonRecordingLook::s_pBordered);
     EXPECT_EQ(static_cast<const CORXTabWndInfo*>(&tabs), CTabButtonRecordingLook::s_pTabWnd);
@@ -409,8 +409,7 @@ TEST_F(TabWnd, TabButtonsHandTheLookThemselvesAndTheirState)
     const LPARAM lAt = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
     button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lAt);
     button.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, lAt);
-    dis.itemState = 0;
-    button.DrawItem(&dis);
+    DrawButton(button, surface, 0);
     EXPECT_EQ(0u, CTabButtonRecordingLook::s_uiState);
     ASSERT_EQ(&button, CTabButtonRecordingLook::s_pBordered);
     EXPECT_TRUE(CTabButtonRecordingLook::s_pBordered->IsPressed());
