@@ -8,7 +8,8 @@
 #     PUBLIC_DEFINITIONS defs...       compile definitions of the library and all its users
 #     PUBLIC_OPTIONS options...        compile options of the library and all its users
 #     TEST_SOURCES files...            one test program NAME_tests beside the library
-#     TEST_LIBS libs...)               what that test program needs beyond the library
+#     TEST_LIBS libs...                what that test program needs beyond the library
+#     TEST_SERIAL filter)              its tests that must run alone (velmora_gtest's SERIAL)
 # The one way a library of this tree is declared: explicit sources, its include folders and its
 # tests beside it; the warnings come from the top of the tree, as for every target of ours. A
 # source that is missing fails the configure step.
@@ -20,7 +21,7 @@
 # calling the one above it) fails the build there, even where a program's link line would happen
 # to resolve it.
 function(velmora_library name)
-    cmake_parse_arguments(L "INTERFACE;CHECK_LINKS" ""
+    cmake_parse_arguments(L "INTERFACE;CHECK_LINKS" "TEST_SERIAL"
         "SOURCES;PUBLIC_INCLUDES;PRIVATE_INCLUDES;LIBS;PRIVATE_LIBS;DEFINITIONS;PUBLIC_DEFINITIONS;PUBLIC_OPTIONS;TEST_SOURCES;TEST_LIBS"
         ${ARGN})
     if(L_UNPARSED_ARGUMENTS)
@@ -65,7 +66,11 @@ function(velmora_library name)
         velmora_check_links(${name} ${L_LIBS} ${L_PRIVATE_LIBS})
     endif()
     if(L_TEST_SOURCES)
-        velmora_gtest(${name}_tests SOURCES ${L_TEST_SOURCES} LIBS ${name} ${L_TEST_LIBS})
+        set(serial)
+        if(L_TEST_SERIAL)
+            set(serial SERIAL ${L_TEST_SERIAL})
+        endif()
+        velmora_gtest(${name}_tests SOURCES ${L_TEST_SOURCES} LIBS ${name} ${L_TEST_LIBS} ${serial})
     endif()
 endfunction()
 

@@ -2,7 +2,7 @@
 # A GoogleTest program built for Windows and run by ctest through Wine. Tests are listed when
 # ctest runs (PRE_TEST), so building never needs Wine. The tests that SERIAL names (a GoogleTest
 # filter) run alone: they read back what the shared display shows, which any other test's window
-# may cover.
+# may cover, or they put its one pointer where the code under test reads it.
 include(GoogleTest)
 function(velmora_gtest name)
     cmake_parse_arguments(T "" "SERIAL" "SOURCES;LIBS" ${ARGN})
