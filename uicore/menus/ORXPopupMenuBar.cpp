@@ -728,8 +728,12 @@ void CORXPopupMenuBar::SetHighlightedButton(int iButton)
             CORXPopupMenu::OnShowPopup(NULL, GetPopupMenu());
         }
     }
+    // Only the pointer arriving on an item opens its sub-menu after the delay: the item merely found
+    // under a pointer that stayed put (after a press, or once Escape closed its sub-menu) keeps the
+    // highlight alone, else its sub-menu would open again by itself.
     BOOL bShowAllItem = pNew != NULL && pNew->IsKindOf(RUNTIME_CLASS(CORXShowAllButton));
-    if (pNew != NULL && !bFromKey && (HasSubMenu(pNew) || (bShowAllItem && m_bShowAllMenusAfterDelay)) &&
+    if (pNew != NULL && !bFromKey && !bUnderCursor &&
+        (HasSubMenu(pNew) || (bShowAllItem && m_bShowAllMenusAfterDelay)) &&
         !(pNew->m_nStyle & TBBS_DISABLED))
         StartPopupMenuTimer(pNew, bShowAllItem ? 2 : 1);
 

@@ -429,6 +429,18 @@ TEST_F(PopupMenuTest, APressedItemKeepsItsHighlightAndTheSubMenuItOpened)
     EXPECT_EQ(std::vector<CORXPopupMenu*>{pMenu}, OpenMenus());
     EXPECT_EQ(pMenu, CORXPopupMenu::GetActiveMenu());
     EXPECT_TRUE(m_pFrame->m_commands.empty());
+
+    // A highlight found under a pointer that stayed on More (as once Escape closed its sub-menu)
+    // is only a highlight: the sub-menu does not open again by itself.
+    PointAt(iMore);
+    PumpFor(CORXPopupMenuBar::GetMenuShowDelay() + 300);
+    ASSERT_TRUE(pMore->IsDroppedDown()) << "the pointer's arrival opens it after the delay";
+    pMore->OnCancelMode();
+    PumpPending();
+    pBar->SetHighlightedButton(-1);
+    EXPECT_EQ(iMore, pBar->GetHighlightedButtonIndex());
+    PumpFor(CORXPopupMenuBar::GetMenuShowDelay() + 300);
+    EXPECT_EQ(std::vector<CORXPopupMenu*>{pMenu}, OpenMenus());
     pMenu->DestroyWindow();
     PumpPending();
 }
