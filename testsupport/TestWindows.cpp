@@ -122,3 +122,20 @@ CPointerLock::~CPointerLock()
         ::CloseHandle(m_hMutex);
     }
 }
+
+BOOL MovePointerTo(CPoint ptScreen)
+{
+    if (!::SetCursorPos(ptScreen.x, ptScreen.y))
+        return FALSE;
+    const DWORD dwStart = ::GetTickCount();
+    for (;;)
+    {
+        PumpPending();
+        CPoint pt;
+        if (::GetCursorPos(&pt) && pt == ptScreen)
+            return TRUE;
+        if (::GetTickCount() - dwStart > 5000)
+            return FALSE;
+        ::Sleep(5);
+    }
+}

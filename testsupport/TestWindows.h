@@ -94,4 +94,8 @@ private:
     HANDLE m_hMutex;
 };
 
+// Puts the display's pointer at ptScreen and pumps this thread's messages until the system reports
+// it there (Wine moves it through the display asynchronously); FALSE if it never arrives.
+BOOL MovePointerTo(CPoint ptScreen);
+
 #endif // VELMORA_TESTWINDOWS_H

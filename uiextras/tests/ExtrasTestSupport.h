@@ -6,6 +6,7 @@
 
 #include "ORXPopupMenu.h"
 #include "TestSupport.h"
+#include "TestWindows.h"
 
 #include <cstddef>
 
@@ -79,7 +80,8 @@ inline CCursorShown CursorShownAt(CWnd& wnd, CPoint ptClient, HCURSOR& slot)
     CPoint ptWas;
     ::GetCursorPos(&ptWas);
     wnd.ClientToScreen(&ptClient);
-    if (!::SetCursorPos(ptClient.x, ptClient.y))
+    CPointerLock pointer;
+    if (!MovePointerTo(ptClient))
         return shown;
     const HCURSOR hWasLoaded = slot;
     slot = NULL;

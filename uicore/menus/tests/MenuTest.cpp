@@ -1210,8 +1210,7 @@ TEST_F(PopupMenuTest, SplitButtonOpensOnlyFromItsArrow)
     auto click = [&](int x) {
         CPoint ptScreen(x, rect.CenterPoint().y);
         bar.ClientToScreen(&ptScreen);
-        ::SetCursorPos(ptScreen.x, ptScreen.y);
-        PumpPending();
+        ASSERT_TRUE(MovePointerTo(ptScreen));
         LPARAM lParam = MAKELPARAM(x, rect.CenterPoint().y);
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
         bar.SendMessage(WM_LBUTTONUP, 0, lParam);
