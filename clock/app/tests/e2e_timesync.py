@@ -293,29 +293,16 @@ def no_server(h):
     exit_program(h, prog, wnd)
 
 
-def atime_kept(folder):
-    """Whether this file system records reads: a read moves a file's access time past its change."""
-    probe = folder / "atime-probe"
-    probe.write_text("x")
-    st = probe.stat()
-    os.utime(probe, ns=(st.st_mtime_ns - 10**10, st.st_mtime_ns))
-    probe.read_text()
-    kept = probe.stat().st_atime_ns >= st.st_mtime_ns
-    probe.unlink()
-    return kept
-
-
 def script_read(h, script, text):
     """Writes the dial-up script and waits until the program's monitor has read it again (it reads
     the file at each poll, once a second, and its notifications run in that poll): then a command
-    sent to the clock window runs after what that poll told it."""
+    sent to the clock window runs after what that poll told it. The access time is set back before
+    the change, so that the file system records the next read (it does so while the access time is
+    not after the change)."""
     script.write_text(text)
     written = script.stat().st_mtime_ns
-    if atime_kept(script.parent):
-        h.wait_for(lambda: script.stat().st_atime_ns > written, timeout=15, what="the monitor to read the script")
-    else:
-        # Without access times nothing outside tells of a read: two of the monitor's periods.
-        time.sleep(2.5)
+    os.utime(script, ns=(written - 10**10, written))
+    h.wait_for(lambda: script.stat().st_atime_ns > written, timeout=15, what="the monitor to read the script")
 
 
 def dial_up(h, chrony):
