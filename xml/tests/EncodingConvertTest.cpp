@@ -205,6 +205,24 @@ TEST(EncodingConvert, ErrorActionsReplaceUnconvertibleCharacters)
          "a\x80"
          "b",
          "61 AC 20 62"},
+        // Into UTF-16 text what an action writes is made up to whole units, so that the text
+        // after it stays in step.
+        {65001, 1200, 7, 0,
+         "a\xFF"
+         "b",
+         "61 00 FF 00 62 00"},
+        {65001, 1200, 1, 0,
+         "a\xFF"
+         "b",
+         "61 00 3F 00 62 00"},
+        {65001, 1201, 7, 0,
+         "a\xFF"
+         "b",
+         "00 61 00 FF 00 62"},
+        {1252, 1200, 6, 1252,
+         "a\x81"
+         "b",
+         "61 00 81 00 62 00"},
         // Inside the first of two stages the fallback bytes are not UTF-16: they reach the target
         // as they are, and the text after them is converted as usual.
         {1252, 1250, 6, 1252, "A\x81\x42\x43", "41 81 42 43"},

@@ -170,10 +170,11 @@ TEST(EncodingConvert, UnicodePagesKeepEveryCharacterThatConverts)
                 }
             }
             if (!why.empty() && ++failures <= 20)
-                ADD_FAILURE() << "seed " << v.seed << ": " << v.from << "->" << v.to << " action " << a.action
-                              << " fallback " << a.fallback << ":" << why << "\n  input " << Hex(v.input)
-                              << "\n  output " << Hex(got);
+                ADD_FAILURE() << "seed " << v.seed << " (gen_unicode_vectors.py OUT "
+                              << strtoull(v.seed.c_str(), nullptr, 10) / 100000 << " makes it): " << v.from
+                              << "->" << v.to << " action " << a.action << " fallback " << a.fallback << ":"
+                              << why << "\n  input " << Hex(v.input) << "\n  output " << Hex(got);
         }
-    EXPECT_EQ(failures, 0) << "of " << cases << " cases (seeds as printed: gen_unicode_vectors.py OUT SEED)";
+    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
     printf("%d conversions of %d texts\n", cases, (int)vectors.size());
 }
