@@ -9,7 +9,7 @@
 
 EncodingConvert::EncodingConvert()
     : m_errorAction(0), m_fallbackCodePage(0), m_substituteCount(0), m_fromCodePage(0), m_toCodePage(0),
-      m_firstStage(false), m_secondStage(false), m_marks(nullptr)
+      m_firstStage(false), m_secondStage(false), m_marks(nullptr), m_inner(false)
 {
 }
 
@@ -70,11 +70,16 @@ bool EncodingConvert::IsMarkAt(const unsigned char* p, unsigned long n, unsigned
     return i + 3 + p[i + 2] <= n;
 }
 
-void EncodingConvert::WriteMarked(const unsigned char* bytes, unsigned long len, DataBuffer& out)
+void EncodingConvert::WriteMarked(const unsigned char* bytes, unsigned long len, bool intoUtf16,
+                                  DataBuffer& out)
 {
     if (!m_firstStage)
     {
         out.Append(bytes, len);
+        // In UTF-16 text that no second stage reads, an odd count would shift every unit after it
+        // by a byte: the run is made up to a whole unit.
+        if (intoUtf16 && (len & 1))
+            out.AppendByte(0);
         return;
     }
     // A run holds at most kMaxMarked - 1 bytes, so a longer substitute goes in several.
@@ -100,24 +105,25 @@ void EncodingConvert::AppendHex(const unsigned char* bytes, unsigned long len, D
     }
 }
 
-// Applies the error action to one unconvertible item of the given code page.
+// Applies the error action to one unconvertible item of the given code page; intoUtf16: out holds
+// UTF-16 text (a decoding step's output).
 void EncodingConvert::ErrorItem(const unsigned char* item, unsigned long len, unsigned long itemCodePage,
-                                DataBuffer& out)
+                                bool intoUtf16, DataBuffer& out)
 {
     switch (m_errorAction)
     {
     case 1:
         if (m_substituteCount)
-            WriteMarked(m_substitute, m_substituteCount > 100 ? 100 : m_substituteCount, out);
+            WriteMarked(m_substitute, m_substituteCount > 100 ? 100 : m_substituteCount, intoUtf16, out);
         break;
     case 2: {
         DataBuffer hex;
         hex.Append("&#x", 3);
         AppendHex(item, len, hex);
         hex.AppendByte(';');
-        if (m_firstStage)
+        if (intoUtf16)
         {
-            // Inside a first stage the text goes out as UTF-16 so the second stage encodes it like any text.
+            // Into UTF-16 text the hexadecimal form goes as text of its own, in units.
             for (unsigned long i = 0; i < hex.GetSize(); i++)
             {
                 unsigned char unit[2] = {hex.GetData()[i], 0};
@@ -129,27 +135,17 @@ void EncodingConvert::ErrorItem(const unsigned char* item, unsigned long len, un
         break;
     }
     case 6: {
-        unsigned long action = m_errorAction, from = m_fromCodePage, to = m_toCodePage;
-        bool first = m_firstStage, second = m_secondStage;
-        unsigned long target = m_fallbackCodePage ? m_fallbackCodePage : to;
-        m_errorAction = 0;
-        m_firstStage = m_secondStage = false;
         // An item already in the fallback page goes out as it stands: it is never dropped.
         DataBuffer again;
-        ConvertViaUnicode(itemCodePage, target, item, len, again);
-        m_errorAction = action;
-        m_fromCodePage = from;
-        m_toCodePage = to;
-        m_firstStage = first;
-        m_secondStage = second;
+        InnerConvert(itemCodePage, m_fallbackCodePage ? m_fallbackCodePage : m_toCodePage, item, len, again);
         // Inside a first stage the bytes are already in the fallback page, not UTF-16: they pass
         // the second stage marked, as they are.
         if (again.GetSize())
-            WriteMarked(again.GetData(), again.GetSize(), out);
+            WriteMarked(again.GetData(), again.GetSize(), intoUtf16, out);
         break;
     }
     case 7:
-        WriteMarked(item, len, out);
+        WriteMarked(item, len, intoUtf16, out);
         break;
     default:
         break;
@@ -168,19 +164,9 @@ void EncodingConvert::ErrorUnitSecondStage(unsigned short unit, DataBuffer& out)
         break;
     case 2:
     case 7: {
-        unsigned long action = m_errorAction, from = m_fromCodePage, to = m_toCodePage;
         DataBuffer back;
-        m_errorAction = 0;
-        m_secondStage = false;
-        if (from != 1200)
-            ConvertViaUnicode(1200, from, u, 2, back);
-        else
-            back.Append(u, 2);
-        m_errorAction = action;
-        m_fromCodePage = from;
-        m_toCodePage = to;
-        m_secondStage = true;
-        if (action == 7)
+        InnerConvert(1200, m_fromCodePage, u, 2, back);
+        if (m_errorAction == 7)
             out.Append(back.GetData(), back.GetSize());
         else if (back.GetSize())
         {
@@ -191,11 +177,42 @@ void EncodingConvert::ErrorUnitSecondStage(unsigned short unit, DataBuffer& out)
         break;
     }
     case 6:
-        ErrorItem(u, 2, 1200, out);
+        ErrorItem(u, 2, 1200, false, out);
         break;
     default:
         break;
     }
+}
+
+// Converts one item again for an error action, to whichever page the engine converts to, with no
+// error action of its own. The item is text from its first byte: it has no byte-order mark.
+bool EncodingConvert::InnerConvert(unsigned long from, unsigned long to, const unsigned char* bytes,
+                                   unsigned long count, DataBuffer& out)
+{
+    unsigned long action = m_errorAction, fromPage = m_fromCodePage, toPage = m_toCodePage;
+    bool first = m_firstStage, second = m_secondStage, inner = m_inner;
+    m_errorAction = 0;
+    m_firstStage = m_secondStage = false;
+    m_inner = true;
+    bool r = Convert(from, to, bytes, count, out);
+    m_errorAction = action;
+    m_fromCodePage = fromPage;
+    m_toCodePage = toPage;
+    m_firstStage = first;
+    m_secondStage = second;
+    m_inner = inner;
+    return r;
+}
+
+// The one answer of the UTF-8 readers to a sequence they cannot read: the error action gets it
+// (whole when an action is in force) and the reader goes on after it. Returns the bytes passed over.
+unsigned long EncodingConvert::BadUtf8(const unsigned char* p, unsigned long available, bool intoUtf16,
+                                       DataBuffer& out)
+{
+    unsigned long len = Utf8BadSequenceLength(p, available, m_errorAction != 0);
+    if (m_errorAction)
+        ErrorItem(p, len, 65001, intoUtf16, out);
+    return len;
 }
 
 bool EncodingConvert::ConvertToCharset(unsigned long from, const char* toName, const unsigned char* bytes,
@@ -248,7 +265,8 @@ bool EncodingConvert::Convert(unsigned long from, unsigned long to, const unsign
     case 65000: {
         DataBuffer utf16;
         bool r = ConvertViaUnicode(from, 1200, bytes, count, utf16);
-        return Utf16ToUtf7(utf16, out) && r;
+        // The input's own mark has been taken: a U+FEFF at the front now is text.
+        return Utf16ToUtf7(utf16, out, false) && r;
     }
     case 65005:
     case 65006: {
@@ -309,36 +327,44 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
     const unsigned char* p = bytes;
     unsigned long n = count;
     bool bigEndian16 = false, littleDeclaredBig = false;
-    if (from == 65001 && n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+    // A byte-order mark is one only at the start of the caller's input: an item that an error
+    // action converts again is text from its first byte.
+    const bool atStart = !m_inner;
+    if (from == 65001 && atStart && n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
     {
         p += 3;
         n -= 3;
         if (!n)
             return true;
     }
-    else if ((from == 1200 || from == 1201) && n >= 2)
+    else if ((from == 1200 || from == 1201) && atStart && n >= 2 && p[0] == 0xFE && p[1] == 0xFF)
     {
-        if (p[0] == 0xFE && p[1] == 0xFF)
-        {
-            bigEndian16 = true;
-            p += 2;
-            n -= 2;
-            if (!n)
-                return true;
-        }
-        else if (p[0] == 0xFF && p[1] == 0xFE)
-        {
-            littleDeclaredBig = from == 1201;
-            p += 2;
-            n -= 2;
-            if (!n)
-                return true;
-        }
-        else
-            bigEndian16 = from == 1201;
+        bigEndian16 = true;
+        p += 2;
+        n -= 2;
+        if (!n)
+            return true;
+    }
+    else if ((from == 1200 || from == 1201) && atStart && n >= 2 && p[0] == 0xFF && p[1] == 0xFE)
+    {
+        littleDeclaredBig = from == 1201;
+        p += 2;
+        n -= 2;
+        if (!n)
+            return true;
     }
     else if (from == 1201)
         bigEndian16 = true;
+
+    // A unit cut off by the end of the input is a bad sequence like any other: it alone is dropped,
+    // and the answer is false. So is every bad sequence a reader of the pre-steps meets.
+    const unsigned long unitSize = (from == 1200 || from == 1201)     ? 2
+                                   : (from == 65005 || from == 65006) ? 4
+                                                                      : 1;
+    bool whole = n % unitSize == 0;
+    n -= n % unitSize;
+    if (!n)
+        return whole;
 
     if (from == to)
     {
@@ -350,16 +376,14 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
                 unsigned char swapped[2] = {p[i + 1], p[i]};
                 out.Append(swapped, 2);
             }
-            return true;
+            return whole;
         }
-        return out.Append(p, n), true;
+        return out.Append(p, n), whole;
     }
 
     DataBuffer pre;
     if ((from == 1200 || from == 1201) && bigEndian16)
     {
-        if (n < 2)
-            return true;
         for (unsigned long i = 0; i + 2 <= n; i += 2)
         {
             unsigned char swapped[2] = {p[i + 1], p[i]};
@@ -373,15 +397,13 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
         from = 1200;
     else if (from == 65006)
     {
-        if (n < 4)
-            return true;
         DataBuffer le;
         for (unsigned long i = 0; i + 4 <= n; i += 4)
         {
             unsigned char r[4] = {p[i + 3], p[i + 2], p[i + 1], p[i]};
             le.Append(r, 4);
         }
-        Utf32ToUtf8(le, pre);
+        whole = Utf32ToUtf8(le, pre) && whole;
         from = 65001;
         p = pre.GetData();
         n = pre.GetSize();
@@ -390,7 +412,7 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
     {
         DataBuffer in;
         in.BorrowBlock(const_cast<unsigned char*>(p), n);
-        Utf32ToUtf8(in, pre);
+        whole = Utf32ToUtf8(in, pre) && whole;
         from = 65001;
         p = pre.GetData();
         n = pre.GetSize();
@@ -399,13 +421,20 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
     {
         DataBuffer in;
         in.BorrowBlock(const_cast<unsigned char*>(p), n);
-        Utf7ToUtf16(in, pre);
+        whole = Utf7ToUtf16(in, pre) && whole;
         from = 1200;
         p = pre.GetData();
         n = pre.GetSize();
     }
     if (!p || !n)
-        return true;
+        return whole;
+    return ConvertPaths(from, to, p, n, out) && whole;
+}
+
+// The paths through UTF-16 from a source that is UTF-16LE, UTF-8 or a table page.
+bool EncodingConvert::ConvertPaths(unsigned long from, unsigned long to, const unsigned char* p,
+                                   unsigned long n, DataBuffer& out)
+{
     if (from == 65001 && to == 65001)
         return Utf8ToUtf8(p, n, out);
     if (from == to)
@@ -724,7 +753,7 @@ bool EncodingConvert::DecodeSingleByte(unsigned long codePage, const unsigned ch
         else
         {
             ok = false;
-            ErrorItem(p + i, 1, m_fromCodePage ? m_fromCodePage : codePage, sink.Flushed());
+            ErrorItem(p + i, 1, m_fromCodePage ? m_fromCodePage : codePage, true, sink.Flushed());
         }
     }
     return ok;
@@ -1108,7 +1137,7 @@ bool EncodingConvert::DecodeMultiByte(unsigned long codePage, const unsigned cha
             continue;
         }
         unsigned long itemLen = (IsDoubleByteLeadPage(m_fromCodePage) && !last) ? 2 : 1;
-        ErrorItem(p + i, itemLen, m_fromCodePage ? m_fromCodePage : codePage, sink.Flushed());
+        ErrorItem(p + i, itemLen, m_fromCodePage ? m_fromCodePage : codePage, true, sink.Flushed());
         i += itemLen;
     }
     return ok;
@@ -1168,10 +1197,12 @@ bool EncodingConvert::EncodeByTable(unsigned long codePage, const unsigned char*
         else
         {
             ok = false;
-            if (m_secondStage)
+            // A unit that the engine made from another source page is answered in terms of that
+            // page, as in a second stage.
+            if (m_secondStage || (m_fromCodePage && m_fromCodePage != 1200))
                 ErrorUnitSecondStage(unit, sink.Flushed());
             else
-                ErrorItem(p + i, 2, 1200, sink.Flushed());
+                ErrorItem(p + i, 2, 1200, false, sink.Flushed());
         }
         i += 2;
     }
@@ -1195,16 +1226,7 @@ bool EncodingConvert::Utf8ToUtf16(const unsigned char* p, unsigned long n, DataB
         else if (used == -1 || used == -2)
         {
             ok = false;
-            if (m_errorAction == 0)
-            {
-                i++;
-                continue;
-            }
-            unsigned long len = (unsigned long)Utf8SequenceLength(p + i, n - i);
-            if (!len)
-                len = 1;
-            ErrorItem(p + i, len, 65001, sink.Flushed());
-            i += len;
+            i += BadUtf8(p + i, n - i, true, sink.Flushed());
         }
         else
             i += (unsigned long)(-2 - used);
@@ -1261,16 +1283,7 @@ bool EncodingConvert::Utf8ToUtf8(const unsigned char* p, unsigned long n, DataBu
         else if (used == -1 || used == -2)
         {
             ok = false;
-            if (m_errorAction == 0)
-            {
-                i++;
-                continue;
-            }
-            unsigned long len = (unsigned long)Utf8SequenceLength(p + i, n - i);
-            if (!len)
-                len = 1;
-            ErrorItem(p + i, len, 65001, sink.Flushed());
-            i += len;
+            i += BadUtf8(p + i, n - i, false, sink.Flushed());
         }
         else
             i += (unsigned long)(-2 - used);

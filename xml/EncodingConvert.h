@@ -58,17 +58,26 @@ private:
     bool Utf8ToUtf16(const unsigned char* p, unsigned long n, DataBuffer& out);
     bool Utf16ToUtf8(const unsigned char* p, unsigned long n, DataBuffer& out);
     bool Utf8ToUtf8(const unsigned char* p, unsigned long n, DataBuffer& out);
-    void ErrorItem(const unsigned char* item, unsigned long len, unsigned long itemCodePage, DataBuffer& out);
+    bool ConvertPaths(unsigned long from, unsigned long to, const unsigned char* p, unsigned long n,
+                      DataBuffer& out);
+    bool InnerConvert(unsigned long from, unsigned long to, const unsigned char* bytes, unsigned long count,
+                      DataBuffer& out);
+    unsigned long BadUtf8(const unsigned char* p, unsigned long available, bool intoUtf16, DataBuffer& out);
+    void ErrorItem(const unsigned char* item, unsigned long len, unsigned long itemCodePage, bool intoUtf16,
+                   DataBuffer& out);
     void ErrorUnitSecondStage(unsigned short unit, DataBuffer& out);
     bool TakesMarks() const;
     bool IsMarkAt(const unsigned char* p, unsigned long n, unsigned long i, size_t& next) const;
-    void WriteMarked(const unsigned char* bytes, unsigned long len, DataBuffer& out);
+    void WriteMarked(const unsigned char* bytes, unsigned long len, bool intoUtf16, DataBuffer& out);
     static void AppendHex(const unsigned char* bytes, unsigned long len, DataBuffer& out);
 
     // Where the running first stage put its marked runs, in its output: the second stage takes a
     // run only there, so text that happens to look like one (U+EFFD and a small unit) stays text.
     // Null outside the engine's own two-stage paths.
     std::vector<unsigned long>* m_marks;
+    // Set while an error action converts one item again: the item is text, and bytes at its front
+    // that look like a byte-order mark are characters of it.
+    bool m_inner;
 };
 
 #endif // VELMORA_ENCODINGCONVERT_H

@@ -81,8 +81,22 @@ int Utf8SequenceLength(const unsigned char* p, unsigned long available)
         return 0;
     int length = kTrailing[p[0]] + 1;
     if ((unsigned long)length > available)
-        return (int)available;
+    {
+        // Cut off by the end of the input: the lead and the continuation bytes that follow it, never
+        // a byte that begins something else.
+        int cut = 1;
+        while ((unsigned long)cut < available && p[cut] >= 0x80 && p[cut] <= 0xBF)
+            cut++;
+        return cut;
+    }
     return IsLegalUtf8(p, length) ? length : 1;
+}
+
+unsigned long Utf8BadSequenceLength(const unsigned char* p, unsigned long available, bool whole)
+{
+    if (!available)
+        return 0;
+    return whole ? (unsigned long)Utf8SequenceLength(p, available) : 1;
 }
 
 static bool Utf8ToUtf32(const DataBuffer& in, DataBuffer& out, bool bigEndian)
@@ -91,12 +105,17 @@ static bool Utf8ToUtf32(const DataBuffer& in, DataBuffer& out, bool bigEndian)
     unsigned long n = in.GetSize();
     if (!p || !n)
         return true;
+    bool ok = true;
     unsigned long i = 0;
     while (i < n)
     {
         int trailing = kTrailing[p[i]];
         if (i + trailing >= n || !IsLegalUtf8(p + i, trailing + 1))
-            return false;
+        {
+            ok = false;
+            i += Utf8BadSequenceLength(p + i, n - i, false);
+            continue;
+        }
         unsigned long value = 0;
         for (int k = 0; k <= trailing; k++)
         {
@@ -113,7 +132,7 @@ static bool Utf8ToUtf32(const DataBuffer& in, DataBuffer& out, bool bigEndian)
             b[bigEndian ? 3 - k : k] = (unsigned char)(value >> (8 * k));
         out.Append(b, 4);
     }
-    return true;
+    return ok;
 }
 
 bool Utf8ToUtf32LE(const DataBuffer& in, DataBuffer& out)
@@ -195,7 +214,7 @@ static void BuildUtf7Tables()
     s_utf7Built = true;
 }
 
-bool Utf16ToUtf7(const DataBuffer& in, DataBuffer& out)
+bool Utf16ToUtf7(const DataBuffer& in, DataBuffer& out, bool skipMark)
 {
     const unsigned char* p = in.GetData();
     unsigned long n = in.GetSize();
@@ -203,7 +222,7 @@ bool Utf16ToUtf7(const DataBuffer& in, DataBuffer& out)
         return true;
     BuildUtf7Tables();
     unsigned long i = 0;
-    if ((p[0] | (p[1] << 8)) == 0xFEFF)
+    if (skipMark && (p[0] | (p[1] << 8)) == 0xFEFF)
         i = 2;
     unsigned long bits = 0;
     int bitCount = 0;

@@ -92,10 +92,17 @@ EncodingUtf8& SharedUtf8Codec();
 
 bool IsLegalUtf8(const unsigned char* p, int length);
 int Utf8SequenceLength(const unsigned char* p, unsigned long available);
+// What every UTF-8 reader does at a sequence that it cannot read: it passes over that sequence and
+// nothing more, reads on after it and answers false at the end. The bytes passed over: the first
+// alone, or, when the sequence goes whole to an error action, the bytes Utf8SequenceLength finds.
+unsigned long Utf8BadSequenceLength(const unsigned char* p, unsigned long available, bool whole);
+// A bad sequence drops that sequence alone: what follows it is converted, and the answer is false.
 bool Utf8ToUtf32LE(const DataBuffer& in, DataBuffer& out);
 bool Utf8ToUtf32BE(const DataBuffer& in, DataBuffer& out);
 bool Utf32ToUtf8(const DataBuffer& in, DataBuffer& out);
-bool Utf16ToUtf7(const DataBuffer& in, DataBuffer& out);
+// skipMark: a first unit U+FEFF is a byte-order mark and not written; false when the caller has
+// already taken the input's mark, so that a U+FEFF left at the front is text.
+bool Utf16ToUtf7(const DataBuffer& in, DataBuffer& out, bool skipMark = true);
 bool Utf7ToUtf16(const DataBuffer& in, DataBuffer& out);
 
 #endif // VELMORA_UNICODEFORMS_H

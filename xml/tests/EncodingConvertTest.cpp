@@ -102,7 +102,14 @@ TEST(EncodingConvert, ConvertsBetweenCodePages)
          "a\x81"
          "b",
          false, "00 00 00 61 00 00 00 62"},
+        {65001, 65005, "A\xFF B", false, "41 00 00 00 20 00 00 00 42 00 00 00"},
+        {65001, 65006, "A\xFF B", false, "00 00 00 41 00 00 00 20 00 00 00 42"},
+        // A unit cut off by the end is dropped, and said so, on every path.
+        {1200, 1201, std::string("A\0B", 3), false, "00 41"},
+        {1201, 65000, std::string("\0A\0", 3), false, "41"},
+        {65005, 65006, std::string("A\0\0\0B", 5), false, "00 00 00 41"},
         {65000, 65001, "+AOk-", true, "C3 A9"},
+        {65000, 1201, "a\xFF", false, "00 61 FF FF"},
         {932, 65001,
          "\x88\x9F\x82\xA0"
          "A",
@@ -166,7 +173,8 @@ TEST(EncodingConvert, ErrorActionsReplaceUnconvertibleCharacters)
     EncodingConvert conv;
     conv.m_errorAction = 2;
     EXPECT_FALSE(conv.Convert(20105, 1200, (const unsigned char*)"\xAA", 1, out));
-    EXPECT_EQ(BufferBytes(out), "&#xAA;");
+    // Into UTF-16 text the form is text too, in units.
+    EXPECT_EQ(Hex(BufferBytes(out)), "26 00 23 00 78 00 41 00 41 00 3B 00");
 
     struct
     {
@@ -197,6 +205,24 @@ TEST(EncodingConvert, ErrorActionsReplaceUnconvertibleCharacters)
          "a\x80"
          "b",
          "61 AC 20 62"},
+        // Into UTF-16 text what an action writes is made up to whole units, so that the text
+        // after it stays in step.
+        {65001, 1200, 7, 0,
+         "a\xFF"
+         "b",
+         "61 00 FF 00 62 00"},
+        {65001, 1200, 1, 0,
+         "a\xFF"
+         "b",
+         "61 00 3F 00 62 00"},
+        {65001, 1201, 7, 0,
+         "a\xFF"
+         "b",
+         "00 61 00 FF 00 62"},
+        {1252, 1200, 6, 1252,
+         "a\x81"
+         "b",
+         "61 00 81 00 62 00"},
         // Inside the first of two stages the fallback bytes are not UTF-16: they reach the target
         // as they are, and the text after them is converted as usual.
         {1252, 1250, 6, 1252, "A\x81\x42\x43", "41 81 42 43"},
@@ -451,6 +477,104 @@ TEST(EncodingConvert, OnePassConversionsMatchTheTwoStages)
             EXPECT_EQ(ok, expected.ok) << page.from << "->" << page.to << " " << Hex(text.substr(0, 64));
             EXPECT_EQ(Hex(BufferBytes(out)), expected.hex)
                 << page.from << "->" << page.to << " " << Hex(text.substr(0, 64));
+        }
+    }
+}
+
+// What an error action converts again is text from its first byte: a U+FEFF in the middle of the
+// text is a character there, not a byte-order mark, in whichever page the action writes it.
+TEST(EncodingConvert, ErrorActionsKeepZeroWidthNoBreakSpaceInsideTheText)
+{
+    const std::string in = "a\xEF\xBB\xBF"
+                           "b"; // U+FEFF between two letters
+    struct
+    {
+        unsigned long from, to, action, fallback;
+        std::string in;
+        const char* hex;
+    } cases[] = {
+        {65001, 1252, 2, 0, in, "61 26 23 78 45 46 42 42 42 46 3B 62"},
+        {65001, 1252, 6, 65001, in, "61 EF BB BF 62"},
+        {65001, 1252, 6, 1200, in, "61 FF FE 62"},
+        {65001, 1252, 7, 0, in, "61 EF BB BF 62"},
+        {1200, 1252, 2, 0, std::string("a\0\xFF\xFE", 4), "61 26 23 78 46 46 46 45 3B"},
+        {1200, 1252, 6, 1201, std::string("a\0\xFF\xFE", 4), "61 FE FF"},
+        {1200, 1252, 7, 0, std::string("a\0\xFF\xFE", 4), "61 FF FE"},
+        {65001, 932, 7, 0, in, "61 EF BB BF 62"},
+    };
+    for (auto& c : cases)
+    {
+        DataBuffer out;
+        EncodingConvert conv;
+        conv.m_errorAction = c.action;
+        conv.m_fallbackCodePage = c.fallback;
+        EXPECT_FALSE(conv.Convert(c.from, c.to, reinterpret_cast<const unsigned char*>(c.in.data()),
+                                  (unsigned long)c.in.size(), out));
+        EXPECT_EQ(Hex(BufferBytes(out)), c.hex) << c.from << "->" << c.to << " action " << c.action;
+    }
+    // UTF-7 keeps a U+FEFF that follows the input's own mark.
+    Result r = Conv(65001, 65000,
+                    "\xEF\xBB\xBF\xEF\xBB\xBF"
+                    "A");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.hex, "2B 2F 76 38 2D 41");
+}
+
+// The fallback and the way back to the source reach every page the engine converts to, the
+// Unicode forms and ISO-2022 included.
+TEST(EncodingConvert, ErrorActionsReachEveryPage)
+{
+    const std::string hiragana = "a\xE3\x81\x82"; // U+3042, not in 1252
+    struct
+    {
+        unsigned long fallback;
+        const char* hex; // after the 'a'
+    } fallbacks[] = {
+        {1200, "42 30"},
+        {1201, "30 42"},
+        {65000, "2B 4D 45 49 2D"},
+        {65001, "E3 81 82"},
+        {65005, "42 30 00 00"},
+        {65006, "00 00 30 42"},
+        {932, "82 A0"},
+        {50220, "1B 24 42 24 22 1B 28 42"},
+        {50221, "1B 24 42 24 22 1B 28 42"},
+        {50225, "1B 24 29 43 0E 2A 22"},
+    };
+    for (auto& f : fallbacks)
+    {
+        DataBuffer out;
+        EncodingConvert conv;
+        conv.m_errorAction = 6;
+        conv.m_fallbackCodePage = f.fallback;
+        EXPECT_FALSE(conv.Convert(65001, 1252, reinterpret_cast<const unsigned char*>(hiragana.data()),
+                                  (unsigned long)hiragana.size(), out));
+        EXPECT_EQ(Hex(BufferBytes(out)), std::string("61 ") + f.hex) << "fallback " << f.fallback;
+    }
+    // Actions 7 and 2 answer in terms of the source, whichever page it was.
+    struct
+    {
+        unsigned long from;
+        std::string in;
+        const char* seven; // action 7's output
+        const char* two;   // action 2's output
+    } sources[] = {
+        {65005, std::string("\x42\x30\0\0", 4), "42 30 00 00", "&#x42300000;"},
+        {65006, std::string("\0\0\x30\x42", 4), "00 00 30 42", "&#x00003042;"},
+        {1201, std::string("\x30\x42", 2), "30 42", "&#x3042;"},
+        {65000, "+MEI-", "2B 4D 45 49 2D", "&#x2B4D45492D;"},
+    };
+    for (auto& s : sources)
+    {
+        for (unsigned long action : {7ul, 2ul})
+        {
+            DataBuffer out;
+            EncodingConvert conv;
+            conv.m_errorAction = action;
+            EXPECT_FALSE(conv.Convert(s.from, 1252, reinterpret_cast<const unsigned char*>(s.in.data()),
+                                      (unsigned long)s.in.size(), out));
+            std::string got = action == 7 ? Hex(BufferBytes(out)) : BufferBytes(out);
+            EXPECT_EQ(got, action == 7 ? s.seven : s.two) << s.from << " action " << action;
         }
     }
 }

@@ -38,8 +38,15 @@ TEST(UnicodeForms, Utf8Legality)
         unsigned long avail;
         int length;
     } lengths[] = {
-        {"", 0, 0},  {"\xE2\x82\xAC", 3, 3}, {"\xE2\x82", 2, 2}, {"\xE0\x80\x80", 3, 1},
-        {"A", 1, 1}, {"\xFC\x80", 2, 2},
+        {"", 0, 0},
+        {"\xE2\x82\xAC", 3, 3},
+        {"\xE2\x82", 2, 2},
+        {"\xE0\x80\x80", 3, 1},
+        {"A", 1, 1},
+        {"\xFC\x80", 2, 2},
+        // Cut off by the end: never past the continuation bytes, so the 'A' is not taken with it.
+        {"\xE4\x41", 2, 1},
+        {"\xF0\x9F\x41", 3, 2},
     };
     for (auto& c : lengths)
         EXPECT_EQ(Utf8SequenceLength(reinterpret_cast<const unsigned char*>(c.seq.data()), c.avail), c.length)
@@ -124,6 +131,11 @@ TEST(UnicodeForms, Utf32)
         {"\xF0\x9F\x98\x80", true, "00 F6 01 00", "00 01 F6 00"},
         {"\xE2\x82\xAC", true, "AC 20 00 00", "00 00 20 AC"},
         {"\xC0\x80", false, "", ""},
+        // A bad sequence costs itself alone.
+        {"A\xFF B", false, "41 00 00 00 20 00 00 00 42 00 00 00", "00 00 00 41 00 00 00 20 00 00 00 42"},
+        {"\xE4\xB8"
+         "A\xE4",
+         false, "41 00 00 00", "00 00 00 41"},
     };
     for (auto& c : fromUtf8)
     {
