@@ -215,20 +215,36 @@ CTorvaneDlg::SaveResult CTorvaneDlg::SaveZonesAt(SaveMoment moment)
 {
     if (m_bKeepFile)
         return saveFileKept;
+    // What this list holds of the file when that is not all of it. Every question that may end in
+    // this list written over the file says so, whatever else it asks: the answer decides whether
+    // the rest of the file is lost.
+    CString strListHolds;
+    if (m_nFileRead != fileReadWhole)
+    {
+        strListHolds =
+            m_nFileRead == fileUnopened
+                ? CString(_T("The Velmora Timezone file could not be read, and this list holds none ")
+                          _T("of its timezones."))
+                : _T("The Velmora Timezone file could not be read whole, and this list holds ") +
+                      ZonesReadBeforeTheDamage(m_nZonesRead) + _T(".");
+        strListHolds +=
+            _T(" Saving writes this list over the file, and whatever else the file holds is lost.");
+    }
     // Set once the user has said to write this list over the file as it is now.
     BOOL bOverAgreed = FALSE;
     CZoneFileStamp current;
     current.Take(m_strDataPath);
     if (!current.IsSameAs(m_stamp))
     {
+        CString strChanged = s_szChangedElsewhere;
+        if (!strListHolds.IsEmpty())
+            strChanged += strListHolds + _T("\n\n");
         if (moment == saveOnDestroy)
         {
             // The window is going: there is no list left to reload into.
-            if (AfxMessageBox(
-                    CString(s_szChangedElsewhere) +
-                        _T("Yes: keep the file as the other program left it; the changes made here ")
-                        _T("are lost.\nNo: save this list over the file."),
-                    MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+            if (AfxMessageBox(strChanged + _T("Yes: keep the file as the other program left it; the changes ")
+                                           _T("made here are lost.\nNo: save this list over the file."),
+                              MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
             {
                 m_bKeepFile = TRUE;
                 return saveFileKept;
@@ -237,10 +253,9 @@ CTorvaneDlg::SaveResult CTorvaneDlg::SaveZonesAt(SaveMoment moment)
         }
         else
         {
-            switch (AfxMessageBox(CString(s_szChangedElsewhere) +
-                                      _T("Yes: reload the file; the changes made here are lost.\n")
-                                      _T("No: save this list over the file.\n")
-                                      _T("Cancel: do not save now."),
+            switch (AfxMessageBox(strChanged + _T("Yes: reload the file; the changes made here are lost.\n")
+                                               _T("No: save this list over the file.\n")
+                                               _T("Cancel: do not save now."),
                                   MB_YESNOCANCEL | MB_ICONEXCLAMATION))
             {
             case IDYES:
@@ -261,17 +276,10 @@ CTorvaneDlg::SaveResult CTorvaneDlg::SaveZonesAt(SaveMoment moment)
             }
         }
     }
-    if (!bOverAgreed && m_nFileRead != fileReadWhole)
+    if (!bOverAgreed && !strListHolds.IsEmpty())
     {
-        CString strQuestion =
-            m_nFileRead == fileUnopened
-                ? CString(_T("The Velmora Timezone file could not be read, and this list holds none of its ")
-                          _T("timezones."))
-                : _T("The Velmora Timezone file could not be read whole, and this list holds ") +
-                      ZonesReadBeforeTheDamage(m_nZonesRead) + _T(".");
-        strQuestion += _T(" Saving writes this list over the file, and whatever else the file holds is lost.")
-                       _T("\n\nSave this list over the file?");
-        if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
+        if (AfxMessageBox(strListHolds + _T("\n\nSave this list over the file?"),
+                          MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
         {
             // A close goes on without writing, and asks no more.
             if (moment != saveOnRequest)

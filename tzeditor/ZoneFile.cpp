@@ -70,10 +70,18 @@ BOOL MoveFileExAsTheSystemDoes(LPCTSTR lpszFrom, LPCTSTR lpszTo, DWORD dwFlags)
 
 // Puts the new file in the old one's place. Without MoveFileEx a rename cannot replace a file:
 // the old one is renamed aside first and deleted only once the new one is in its place, and put
-// back should that fail. On failure FALSE with the reason in the last error; the new file is the
-// caller's.
+// back should that fail. A read-only file is never replaced, whichever way the system replaces
+// files: Windows NT's MoveFileEx refuses it, and without MoveFileEx the rename would move it aside
+// where nothing could delete it. On failure FALSE with the reason in the last error; the new file
+// is the caller's.
 BOOL ReplaceByRename(LPCTSTR lpszNew, LPCTSTR lpszPath)
 {
+    DWORD dwAttributes = ::GetFileAttributes(lpszPath);
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+    {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     if (MoveFileExAsTheSystemDoes(lpszNew, lpszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return TRUE;
     if (::GetLastError() != ERROR_CALL_NOT_IMPLEMENTED)
@@ -95,8 +103,15 @@ BOOL ReplaceByRename(LPCTSTR lpszNew, LPCTSTR lpszPath)
         ::SetLastError(dwError);
         return FALSE;
     }
-    ::DeleteFile(szAside);
-    return TRUE;
+    if (::DeleteFile(szAside))
+        return TRUE;
+    // An old file that stays would be a stray copy beside the new one, and the save no save as
+    // MoveFileEx makes it: everything goes back as it was, and the save fails with the reason.
+    DWORD dwError = ::GetLastError();
+    if (::MoveFile(lpszPath, lpszNew))
+        ::MoveFile(szAside, lpszPath);
+    ::SetLastError(dwError);
+    return FALSE;
 }
 
 CException* OsError(LPCTSTR lpszPath, DWORD dwError)

@@ -56,7 +56,9 @@ private:
 // Writes the zones to a new file beside the old one and then puts it in the old one's place,
 // so a failed save leaves the old file as it was. Where the system cannot replace a file by a
 // rename (Windows 95, 98 and Me have no MoveFileEx), the old file is renamed aside, the new one
-// moved into its place, and the old one deleted only then. On failure FALSE with the exception in
+// moved into its place, and the old one deleted only then; an old file that cannot be deleted is
+// put back, the save failing with the reason, rather than left beside the new one. A read-only
+// file is refused either way, as MoveFileEx refuses it. On failure FALSE with the exception in
 // *ppError (the caller reports and deletes it). pWritten, when given, receives the stamp of
 // the file written.
 BOOL SaveZoneFile(LPCTSTR lpszPath, const CObArray& zones, CException** ppError,

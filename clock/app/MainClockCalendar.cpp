@@ -24,9 +24,9 @@ void CMainClockDlg::SwitchDiaryYear(int nYear)
         m_diary.HoldCurrentYear();
     // A file already found damaged in this run is not reported at every day shown of its year.
     BOOL bKnownDamaged = m_diary.IsYearDamaged(nYear);
-    // A read error is the framework's report of the exception, as for any other read.
+    // Told as the other data files' damage is: what went wrong, and what it means for the notes.
     if (m_diary.LoadYear(nYear) == DIARYLOAD_DAMAGED && !bKnownDamaged)
-        AfxMessageBox(m_diary.GetLoadError(), MB_OK);
+        AfxMessageBox(m_diary.GetLoadError(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 BOOL CMainClockDlg::SaveDiary(int nYear)

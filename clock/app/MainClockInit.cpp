@@ -143,6 +143,15 @@ BOOL CMainClockDlg::OnInitDialog()
         AfxMessageBox(DamagedDataFileReport(e, strPath), MB_OK | MB_ICONEXCLAMATION);
         e->Delete();
     }
+    // A file kept as it is that gave no clock (another version's, a damaged first record, one that
+    // could not be opened) would leave a bare square with nothing to right-click and no way back
+    // to a clock: the default clock stands in, as for a missing file. It lives in memory only, as
+    // every other change does while the file is kept.
+    if (m_bKeepDataFile && m_clocks.GetSize() == 0)
+    {
+        AddClock();
+        Invalidate(TRUE);
+    }
     try
     {
         LoadServers();

@@ -181,8 +181,9 @@ int CDiary::LoadYear(int nYear)
     }
     catch (CException* e)
     {
-        TCHAR szError[512];
-        m_strLoadError = e->GetErrorMessage(szError, 512) ? szError : _T("No error message is available.");
+        // The calendar shows the year's days but refuses every key in them: the user is told why,
+        // and what to do about it.
+        m_strLoadError = DamagedDiaryYearReport(e, nYear, strPath);
         e->Delete();
         FreeEntries(loaded);
         // Nothing of the file is taken, and nothing may replace it with empty days.

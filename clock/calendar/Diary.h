@@ -76,9 +76,10 @@ public:
     void NewDiaryYear();
     // Makes the year current: a held year's own entries, else empty entries, then the year file
     // when there is one. A damaged or short file leaves no year current and the entries empty; the
-    // year is marked damaged, and GetLoadError gives the read's own report.
+    // year is marked damaged, and GetLoadError tells what the user is to be told of it.
     int LoadYear(int nYear);
-    // What the file or archive exception of the last damaged read reported.
+    // The last damaged read's own report, and that the year's notes cannot be changed until its
+    // file is replaced or moved aside.
     const CString& GetLoadError() const { return m_strLoadError; }
     // Writes the 367 entries of the current year, or of a held year, to the year file; afterwards
     // no year is current, or the held year is let go. A damaged year, and a year neither current

@@ -67,17 +67,34 @@ void ReadDataFileObjects(CFile& file, long nCount, CRuntimeClass* pClass, CObArr
     }
 }
 
-CString DamagedDataFileReport(CException* pError, const CString& strPath)
+namespace
+{
+// The exception's own account of what went wrong.
+CString ReadFailure(CException* pError)
 {
     TCHAR szCause[512];
     szCause[0] = '\0';
     if (pError == NULL || !pError->GetErrorMessage(szCause, sizeof(szCause) / sizeof(szCause[0])))
         lstrcpyn(szCause, _T("The file could not be read."), sizeof(szCause) / sizeof(szCause[0]));
-    return CString(szCause) + _T("\n\n") + KeptDataFileNote(strPath);
+    return szCause;
+}
+} // namespace
+
+CString DamagedDataFileReport(CException* pError, const CString& strPath)
+{
+    return ReadFailure(pError) + _T("\n\n") + KeptDataFileNote(strPath);
 }
 
 CString KeptDataFileNote(const CString& strPath)
 {
     return _T("The file is left as it is: changes to what it holds will not be saved until ") + strPath +
            _T(" is replaced or moved aside.");
+}
+
+CString DamagedDiaryYearReport(CException* pError, int nYear, const CString& strPath)
+{
+    CString strYear;
+    strYear.Format(_T("%d"), nYear);
+    return ReadFailure(pError) + _T("\n\nThe file is left as it is: the notes of ") + strYear +
+           _T(" cannot be changed until ") + strPath + _T(" is replaced or moved aside.");
 }

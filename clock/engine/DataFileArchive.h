@@ -33,5 +33,8 @@ void ReadDataFileObjects(CFile& file, long nCount, CRuntimeClass* pClass, CObArr
 CString DamagedDataFileReport(CException* pError, const CString& strPath);
 // That last sentence alone, for the other reasons a file is left as it is.
 CString KeptDataFileNote(const CString& strPath);
+// The same for a diary year's file, whose notes are not taken at all: what went wrong, and that
+// the notes of that year cannot be changed until the file is replaced or moved aside.
+CString DamagedDiaryYearReport(CException* pError, int nYear, const CString& strPath);
 
 #endif // VELMORA_DATAFILEARCHIVE_H

@@ -1,7 +1,10 @@
 // Loading and saving the data file as the editor does: images built by hand from the archive
 // layout, damaged files read up to the damage and left as they are, failed saves that leave the
-// old file whole, and the replacement of the file where the system has no MoveFileEx.
+// old file whole, the replacement of the file where the system has no MoveFileEx, and a read-only
+// file refused alike either way.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "TestSupport.h"
 #include "TimeZoneInfo.h"
@@ -403,4 +406,47 @@ TEST(ZoneFileSave, WithoutMoveFileExTheNewFileStillTakesTheOldOnesPlace)
     ::CloseHandle(held);
     EXPECT_EQ(old, folder.Read("VelmoraTZ"));
     EXPECT_EQ(2u, folder.Files().size()) << "no temporary file is left behind";
+}
+
+TEST(ZoneFileSave, AReadOnlyFileIsRefusedAlikeWithOrWithoutMoveFileEx)
+{
+    // Whichever way the system replaces files, a save over a read-only file fails with the same
+    // report, and leaves the file as it was, read-only, with nothing beside it.
+    const std::vector<BYTE> old = Image(TwoZones());
+    CString reports[2];
+    LONG errors[2] = {0, 0};
+    for (int nNoMoveFileEx = 0; nNoMoveFileEx < 2; nNoMoveFileEx++)
+    {
+        const char* what = nNoMoveFileEx ? "without MoveFileEx" : "with MoveFileEx";
+        CTestFolder folder;
+        folder.Write("VelmoraTZ", old);
+        const CString path = folder.File("VelmoraTZ");
+        ASSERT_TRUE(::SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY));
+        ZoneList list;
+        list.zones.Add(India());
+        CException* error = NULL;
+        {
+            std::unique_ptr<CNoMoveFileEx> windows9x(nNoMoveFileEx ? new CNoMoveFileEx : NULL);
+            EXPECT_FALSE(SaveZoneFile(path, list.zones, &error)) << what;
+        }
+        EXPECT_TRUE(error != NULL && error->IsKindOf(RUNTIME_CLASS(CFileException))) << what;
+        if (error != NULL)
+        {
+            TCHAR text[256] = "";
+            error->GetErrorMessage(text, 256);
+            reports[nNoMoveFileEx] = text;
+            if (error->IsKindOf(RUNTIME_CLASS(CFileException)))
+                errors[nNoMoveFileEx] = static_cast<CFileException*>(error)->m_lOsError;
+            error->Delete();
+        }
+        EXPECT_EQ(old, folder.Read("VelmoraTZ")) << what;
+        DWORD dwAttributes = ::GetFileAttributesA(path);
+        EXPECT_TRUE(dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+            << what << ": still read-only";
+        EXPECT_EQ(1u, folder.Files().size()) << what << ": no vtz*.tmp is left behind";
+        ::SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+    }
+    EXPECT_EQ(errors[0], errors[1]);
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_NE(-1, reports[1].Find("VelmoraTZ")) << (LPCTSTR)reports[1];
 }

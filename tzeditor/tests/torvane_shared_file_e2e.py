@@ -1,8 +1,9 @@
 """Two copies of Torvane on one VelmoraTZ: a save over what the other copy saved meanwhile asks
 first, and the user reloads the file or writes over it; a copy's own saves never ask, and the save
-of a close asks too, where Yes keeps the other copy's file. The editing
-dialog takes offset minutes beyond 59 and a display name another zone already has, and refuses only
-minutes that no offset can hold."""
+of a close asks too, where Yes keeps the other copy's file. A file that could not be opened at the
+start and is there at the close: the question says the list holds none of its zones. A read-only
+file is refused alike with and without MoveFileEx. The editing dialog takes offset minutes beyond 59
+and a display name another zone already has, and refuses only minutes that no offset can hold."""
 
 import os
 import shutil
@@ -16,6 +17,7 @@ import torvane_e2e as t  # noqa: E402
 
 TOKYO = ("Tokyo", t.record(540, "JST", t.rule(0, 0, 1, 0, 0, 0), 0, "JST", t.daylight_rule(0, 0, 1, 0, 0, 0), 0))
 CHANGED_ELSEWHERE = "changed by another program"
+NONE_HELD = "this list holds none of its timezones"
 
 
 def window_of(h, prog, title, timeout=60):
@@ -161,9 +163,81 @@ def what_the_edit_takes(h):
     prog.wait_exit(timeout=20)
 
 
+def answer(h, prog, button, *expected):
+    """Waits for the copy's next message box, checks that it says each expected text, answers it with
+    the button and returns its text."""
+    box = box_of(h, prog)
+    texts = t.box_texts(h, box)
+    for text in expected:
+        expect(text in texts, "%r in %r" % (text, texts))
+    # By message: the pointer may already rest where the button is, from the last box.
+    h.click(box, button)
+    h.wait_gone(box)
+    return texts
+
+
+def unopened_then_there(h):
+    """VelmoraTZ could not be opened when Torvane started, and another program has put a file there
+    since: Save and the close ask about the other program's file, and say too that the list holds
+    none of the file's timezones; Cancel saves nothing, and Yes at the close keeps the file as the
+    other program left it."""
+    folder = t.program_folder(h, "unopened-then-there")
+    data = folder / "VelmoraTZ"
+    data.mkdir()
+    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
+    answer(h, prog, t.IDOK, "VelmoraTZ")
+    dlg = window_of(h, prog, t.TITLE)
+    h.wait_for(lambda: h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], what="the computer's zone")
+    data.rmdir()
+    theirs = t.archive([t.BERLIN, t.DELHI])
+    data.write_bytes(theirs)
+
+    h.click(dlg, I["IDC_SAVE_ZONES"])
+    answer(h, prog, t.IDCANCEL, CHANGED_ELSEWHERE, NONE_HELD, "Cancel: do not save now")
+    expect(data.read_bytes() == theirs, "Cancel writes nothing")
+    h.post(dlg, t.WM_SYSCOMMAND, t.SC_CLOSE, 0)
+    answer(h, prog, t.IDYES, CHANGED_ELSEWHERE, NONE_HELD, "keep the file as the other program left it")
+    h.screenshot("torvane-close-unopened-then-there")
+    # No other question follows: the program ends.
+    prog.wait_exit(timeout=20)
+    expect(data.read_bytes() == theirs, "Yes keeps the other program's file")
+
+
+def read_only_as_on_nt(h):
+    """A save over a read-only VelmoraTZ is refused alike with MoveFileEx and where it fails as on
+    Windows 95, 98 and Me: the same report at Save and at the close, the file as it was and still
+    read-only, and nothing beside it."""
+    reports = {}
+    for kind, env in (("nt", {}), ("9x", {"VELMORA_NO_MOVEFILEEX": "1"})):
+        folder = t.program_folder(h, "read-only-" + kind)
+        data = folder / "VelmoraTZ"
+        original = t.archive([t.BERLIN, t.DELHI])
+        data.write_bytes(original)
+        data.chmod(0o444)
+        prog = h.start(folder / "Torvane.exe", cwd=str(folder), env=env)
+        dlg = window_of(h, prog, t.TITLE)
+        delete_zone(h, dlg, "Berlin")
+        h.click(dlg, I["IDC_SAVE_ZONES"])
+        saved = answer(h, prog, t.IDOK, "VelmoraTZ")
+        h.post(dlg, t.WM_SYSCOMMAND, t.SC_CLOSE, 0)
+        closed = answer(h, prog, t.IDOK, "VelmoraTZ")
+        prog.wait_exit(timeout=20)
+        expect(saved == closed, "%s: the close is refused as Save was: %r, %r" % (kind, saved, closed))
+        # Each run has a folder of its own: the reports are compared without it.
+        reports[kind] = saved.replace("Z:" + str(folder).replace("/", "\\"), "<folder>")
+        expect(data.read_bytes() == original, "%s: the file is as it was" % kind)
+        expect(data.stat().st_mode & 0o222 == 0, "%s: the file is still read-only" % kind)
+        names = sorted(p.name for p in folder.iterdir())
+        expect(names == ["Torvane.exe", "VelmoraTZ"], "%s: no vtz*.tmp beside it: %r" % (kind, names))
+        data.chmod(0o644)
+    expect(reports["nt"] == reports["9x"], "the same report: %r" % reports)
+
+
 with Harness() as h:
     I = h.ids("torvane")
     t.I = I
     two_copies(h)
     what_the_edit_takes(h)
+    unopened_then_there(h)
+    read_only_as_on_nt(h)
 print("ok")

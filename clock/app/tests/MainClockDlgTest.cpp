@@ -356,17 +356,20 @@ void ReplaceClocks(CMainClockDlg& dlg, std::initializer_list<CClock*> clocks)
 }
 } // namespace
 
-TEST(MainClockDlg, AFileThatGivesNoClockLeavesTheWindowWithoutOne)
+TEST(MainClockDlg, AKeptFileThatGivesNoClockShowsTheDefaultClockAndStaysUnwritten)
 {
     struct Case
     {
         const char* pszName;
         const char* pszImage;
-        std::vector<CString> messages;
+        std::vector<CString> messages; // none for a file read whole
     } cases[] = {
         {"no clocks", "01 00 00 00 | 00 00 00 00 | 00 00 00 00 | 00 00 00 00", {}},
         {"negative count", "01 00 00 00 | F6 FF FF FF | 00 00 00 00 | 00 00 00 00", {CString()}},
         {"damaged after the version", "01 00 00 00 | 05 00 00 00 | 'garbage that is no clock'", {CString()}},
+        {"a damaged class name",
+         "01 00 00 00 | 01 00 00 00 | FF FF 06 00 06 00 'CClocl' | 00 00 00 00",
+         {CString()}},
         {"cut after the version", "01 00 00 00 | 01", {CString()}},
         {"another version", "07 00 00 00 | 01 00 00 00", {_T("Alarm Datafile incorrect version")}},
         {"version 0", "00 00 00 00 | 01 00 00 00", {_T("Alarm Datafile incorrect version")}},
@@ -393,10 +396,33 @@ TEST(MainClockDlg, AFileThatGivesNoClockLeavesTheWindowWithoutOne)
                     EXPECT_EQ(c.messages[i] + strKept, g_messages[i]) << c.pszName;
                 }
             }
-            EXPECT_EQ(0, w.dlg.GetClockCount()) << c.pszName;
-            EXPECT_FALSE(w.IsEnabled(ID_DELETE_CLOCK)) << c.pszName;
+            if (c.messages.empty())
+            {
+                // The user's own empty file is what was saved.
+                EXPECT_EQ(0, w.dlg.GetClockCount()) << c.pszName;
+                EXPECT_FALSE(w.IsEnabled(ID_DELETE_CLOCK)) << c.pszName;
+            }
+            else
+            {
+                // A kept file gave nothing to right-click: the default clock stands in, with the
+                // menu that adds more.
+                ASSERT_EQ(1, w.dlg.GetClockCount()) << c.pszName;
+                CClock* pShown = (CClock*)w.records.m_clocks.GetAt(0);
+                pShown->m_strTimeFormat = w.records.m_pDefClock->m_strTimeFormat;
+                pShown->m_strDateFormat = w.records.m_pDefClock->m_strDateFormat;
+                pShown->m_nActiveTimer = w.records.m_pDefClock->m_nActiveTimer;
+                EXPECT_EQ(Image(*w.records.m_pDefClock), Image(*pShown)) << c.pszName;
+                const CSize size = w.WindowSize();
+                EXPECT_TRUE(size.cx > 20 && size.cy > 20) << c.pszName << ": " << size.cx << "x" << size.cy;
+                EXPECT_FALSE(w.IsEnabled(ID_DELETE_CLOCK)) << c.pszName << ": the only clock stays";
+                // Clocks the user adds live in memory only, as the report says.
+                w.dlg.SendMessage(WM_COMMAND, ID_ADD_CLOCK, 0);
+                EXPECT_EQ(2, w.dlg.GetClockCount()) << c.pszName;
+                w.dlg.SweepAlarms();
+            }
         }
-        // A damaged file, and another version's, are kept unwritten; an empty one stays empty.
+        // A damaged file, and another version's, are kept unwritten, the clock shown for them and
+        // the one added too; an empty one stays empty.
         EXPECT_EQ(Hex(Image(c.pszImage)), Hex(folder.Read(_T("Velmora2Dat")))) << c.pszName;
     }
 

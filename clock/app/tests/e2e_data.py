@@ -1,6 +1,6 @@
 """Data files that give no clock, and a stored placement that is too small: a file without clocks
-gives a window without clocks, a file it could not read is left as it was, and the window always
-starts with the size of its clocks."""
+gives a window without clocks, a file it could not read shows the default clock in their place and
+is left as it was, and the window always starts with the size of its clocks."""
 
 import os
 import random
@@ -34,9 +34,10 @@ def start_on(h, folder, data, reported):
 
 
 def files_without_clocks(h):
-    """Count 0, a negative count, and random bytes after a valid version: the window starts without a
-    clock (no stand-in), the damaged files are reported, and none of the files is written over at
-    exit; a clock added to the file that was read whole is saved in it."""
+    """Count 0, a negative count, and random bytes after a valid version: the file read whole starts
+    the window without a clock; the damaged files are reported and the default clock stands in for
+    theirs, so that there is something to right-click; none of the files is written over at exit; a
+    clock added to the file that was read whole is saved in it."""
     noise = bytes(random.Random(7).randrange(256) for _ in range(96))
     whole = files.data_file([files.clock_record(ZONE)])
     cases = [
@@ -57,7 +58,10 @@ def files_without_clocks(h):
         expect(not v.message_boxes(h, prog), "%s: no message beyond the report" % name)
         size = v.size_of(rect)
         print(name, "window", size)
-        expect(size[0] < 20 and size[1] < 20, "%s: no clock shows: %r" % (name, size))
+        if reported:
+            expect(size[0] > 20 and size[1] > 20, "%s: the default clock shows: %r" % (name, size))
+        else:
+            expect(size[0] < 20 and size[1] < 20, "%s: no clock shows: %r" % (name, size))
         h.screenshot("velmora-no-clock-" + name)
         h.command(wnd, ids["ID_EXIT"])
         prog.wait_exit(timeout=60)

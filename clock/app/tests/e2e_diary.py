@@ -297,8 +297,8 @@ def unsaved_year(h):
 
 
 def damaged(h):
-    """A short year file is reported once, with the read's own report; its notes are not shown, and it is
-    left as it was."""
+    """A short year file is reported once, with the read's own report and that the year's notes cannot be
+    changed until it is replaced or moved aside; its notes are not shown, and it is left as it was."""
     folder, prog, wnd = start(h, "damaged")
     year = datetime.date.today().year
     cut = write_year({1: "kept"})[:-3]
@@ -311,6 +311,9 @@ def damaged(h):
     h.screenshot("velmora-diary-damaged")
     report = " ".join(h.text(c["hwnd"]) for c in h.children(box))
     expect("past its end" in report, "the read's own report: %r" % report)
+    # And what the user can do about the note field that will refuse every key.
+    expect(("the notes of %d cannot be changed until" % year) in report
+           and ("VelDiary%d is replaced or moved aside" % year) in report, "what it means: %r" % report)
     # Its OK button, not the Return key: a key goes to whichever window has the focus by then.
     h.click(box, 1)
     h.wait_gone(box, timeout=15)

@@ -4,8 +4,9 @@ shut-down kind is unknown, are taken without a word and never fire (nor end the 
 countdown whose registry times are no times never ends; a long message shows; a clock font beyond
 any size the font dialog gives falls back to a readable one; two hundred clocks keep the window's
 corner on the screen; a damaged server file is reported with what it means for saving; a data file
-whose version word is not 1 is of an incorrect version and gives no clock. Sounds and the session
-end go to recording stand-ins."""
+whose version word is not 1 is of an incorrect version, and one that gives no clock shows the default
+clock, whose menu adds more, and stays unwritten. Sounds and the session end go to recording
+stand-ins."""
 
 import datetime
 import os
@@ -226,27 +227,40 @@ def damaged_server_file(h):
     expect((folder / "SntpDat").read_bytes() == sntp, "the damaged file is left as it was")
 
 
-def other_version_data_file(h):
-    """A data file whose version word is not 1 (another version, 0, random bytes) is reported as of
-    an incorrect version, gives no clock, and is kept for that version: the report says that what is
-    added now is not saved, and it is not."""
-    cases = (("version", b"\x02\x00\x00\x00" + files.data_file([CLOCK], 100, [])[4:]),
-             ("zero", b"\x00\x00\x00\x00" + files.data_file([CLOCK], 100, [])[4:]),
-             ("random", bytes.fromhex("9c3fa17e12e05b77c4d0")))
-    for name, data in cases:
+def kept_data_file_without_clocks(h):
+    """A data file that gives no clock, whose version word is not 1 (another version, 0, random bytes)
+    or whose first clock names no class of clock, is reported: as of an incorrect version, or with the
+    read's own report, and either way with what its being kept means. The default clock shows in its
+    place, as for a missing file: the right button opens the clock's menu and its "Add Clock" adds
+    another. Neither is saved: the file is left as it was."""
+    damaged_class = files.data_file([CLOCK], 100, []).replace(b"CClock", b"CClocl", 1)
+    incorrect = "Alarm Datafile incorrect version\n\n"
+    cases = (("version", b"\x02\x00\x00\x00" + files.data_file([CLOCK], 100, [])[4:], incorrect),
+             ("zero", b"\x00\x00\x00\x00" + files.data_file([CLOCK], 100, [])[4:], incorrect),
+             ("random", bytes.fromhex("9c3fa17e12e05b77c4d0"), incorrect),
+             ("class", damaged_class, ""))
+    for name, data, opening in cases:
         folder, prog = start(h, "data-" + name, data=data)
         box = h.wait_for(lambda: v.message_boxes(h, prog), timeout=60, what="the report")[0]["hwnd"]
         texts = [c["text"] for c in h.children(box) if c["text"] not in ("", "OK")]
-        expect(len(texts) == 1 and texts[0].startswith("Alarm Datafile incorrect version\n\n")
+        expect(len(texts) == 1 and texts[0].startswith(opening)
                and "will not be saved until" in texts[0] and "Velmora2Dat is replaced or moved aside" in texts[0],
                "%s: the report: %r" % (name, texts))
         h.close(box)
         wnd = clock_window(h, prog)
-        size = v.size_of(v.stable_rect(h, wnd))
-        expect(size[0] < 20 and size[1] < 20, "%s: no clock was read: %r" % (name, size))
-        # A clock added now lives in memory only.
-        h.command(wnd, ids["ID_ADD_CLOCK"])
+        r = v.stable_rect(h, wnd)
+        size = v.size_of(r)
+        expect(size[0] > 20 and size[1] > 20, "%s: the default clock shows: %r" % (name, size))
+        if name == "class":
+            h.screenshot("velmora-reliable-kept-file-default-clock")
+        # Without --sync: the pointer may rest where the last case's clock was.
+        h.xdotool("mousemove", r["left"] + 10, r["top"] + 10)
         h.idle(wnd)
+        h.xdotool("click", 3)
+        menu = h.wait_popup_menu(prog, what="%s: the clock's menu" % name)
+        h.choose_menu_command(prog, menu, wnd, ids["ID_ADD_CLOCK"])
+        h.wait_for(lambda: (lambda s: s[0] > size[0] or s[1] > size[1])(v.size_of(v.stable_rect(h, wnd))),
+                   timeout=15, what="%s: a second clock" % name)
         exit_program(h, prog, wnd)
         expect((folder / "Velmora2Dat").read_bytes() == data, "%s: the file is left as it was" % name)
 
@@ -261,5 +275,5 @@ with Harness() as h:
     fallback_font(h)
     many_clocks(h)
     damaged_server_file(h)
-    other_version_data_file(h)
+    kept_data_file_without_clocks(h)
 print("ok")

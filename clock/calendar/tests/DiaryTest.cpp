@@ -167,7 +167,14 @@ TEST(Diary, DamagedFilesAreReportedNeverTakenAndNeverWrittenOver)
         EXPECT_EQ(DIARYLOAD_DAMAGED, nResult);
         EXPECT_EQ(-1, diary.m_nYear) << "a damaged year is not made current";
         EXPECT_TRUE(diary.IsYearDamaged(2024));
-        EXPECT_FALSE(diary.GetLoadError().IsEmpty()) << "the read's own report is kept for the window";
+        // The read's own report, then what the user can do: the calendar refuses every key in
+        // the year's days.
+        const CString strNote =
+            _T("\n\nThe file is left as it is: the notes of 2024 cannot be changed until ") +
+            folder.File(_T("VelDiary2024")) + _T(" is replaced or moved aside.");
+        const CString& strError = diary.GetLoadError();
+        EXPECT_GT(strError.GetLength(), strNote.GetLength());
+        EXPECT_EQ(strNote, strError.Right(strNote.GetLength()));
         EXPECT_FALSE(diary.GetDiaryEntry(60)->m_bHasText) << "nothing of the file is taken";
         EXPECT_FALSE(diary.SaveDiary(2024)) << "and it is never written over";
         EXPECT_EQ(Hex(bytes), Hex(folder.Read(_T("VelDiary2024"))));
