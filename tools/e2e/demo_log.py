@@ -6,7 +6,7 @@ records only it looks at."""
 import pathlib
 import tempfile
 
-from harness import expect
+from harness import HarnessError, expect
 
 
 def fresh_work(h, key, prefix):
@@ -21,10 +21,12 @@ class DemoLog:
         self.path = pathlib.Path(path)
 
     def lines(self):
+        """The whole lines written so far: a last line without its end is still being written."""
         try:
-            return self.path.read_text().splitlines()
+            text = self.path.read_text()
         except FileNotFoundError:
             return []
+        return text[:text.rfind("\n") + 1].splitlines()
 
     def starting(self, prefix):
         """The rest of every line that starts with prefix."""
@@ -90,17 +92,22 @@ class DemoLog:
         return tuple(int(v) for v in rows[-1].split()[:4])
 
     def last_layout(self):
-        """The last layout the program wrote: [(command id, (left, top, right, bottom))] in bar order."""
+        """The last whole layout the program wrote: [(command id, (left, top, right, bottom))] in bar
+        order. Its "layout" record counts the buttons; a layout still being written is not taken."""
         lines = self.lines()
         starts = [i for i, l in enumerate(lines) if l.startswith("layout ")]
         expect(starts, "the program wrote no layout")
-        result = []
-        for l in lines[starts[-1] + 1:]:
-            if not l.startswith("button "):
-                break
-            _, _, cmd, left, top, right, bottom = l.split()
-            result.append((int(cmd), (int(left), int(top), int(right), int(bottom))))
-        return result
+        for start in reversed(starts):
+            count = int(lines[start].split()[1])
+            block = [l for l in lines[start + 1:start + 1 + count] if l.startswith("button ")]
+            if len(block) < count:
+                continue
+            result = []
+            for l in block:
+                _, _, cmd, left, top, right, bottom = l.split()
+                result.append((int(cmd), (int(left), int(top), int(right), int(bottom))))
+            return result
+        raise HarnessError("the program wrote no whole layout")
 
     def chevron(self):
         """The chevron as "/menus" last wrote it: {"rect", "shown", "hidden" (command ids in bar order)}."""

@@ -27,6 +27,7 @@ import os
 import pathlib
 import re
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -37,6 +38,12 @@ __all__ = ["Harness", "HarnessError", "Program"]
 
 class HarnessError(Exception):
     pass
+
+
+# What a wait's condition raises while what it reads is not there yet or not whole: a record not
+# yet written (an index or a key past what was read), a number cut short, a file not yet made or
+# half written, a window not yet found.
+NOT_YET = (HarnessError, LookupError, ValueError, OSError, struct.error)
 
 
 class Program:
@@ -404,17 +411,29 @@ class Harness:
 
     @staticmethod
     def wait_until(predicate, timeout=10, interval=0.1, what="condition"):
-        """Polls predicate() until it returns something true; returns that value."""
+        """Polls predicate() until it returns something true; returns that value.
+
+        A check that raises one of NOT_YET counts as false: what it reads (a record, a file, a
+        window) is not there yet or not whole. Any other error is a fault of the test and ends the
+        wait at once. The wait gives up only after a check that began once the time was out, so a
+        loaded machine whose checks each take longer than the time-out still gives the program all
+        of it; the error of the last check that raised is then part of the report."""
         end = time.monotonic() + timeout
+        last_error = None
         while True:
+            started = time.monotonic()
             try:
                 value = predicate()
-            except HarnessError:
+            except NOT_YET as e:
+                last_error = e
                 value = None
             if value:
                 return value
-            if time.monotonic() >= end:
-                raise HarnessError("timed out waiting for %s" % what)
+            if started >= end:
+                if last_error is None:
+                    raise HarnessError("timed out waiting for %s" % what)
+                raise HarnessError("timed out waiting for %s (the last check that failed raised %s: %s)"
+                                   % (what, type(last_error).__name__, last_error)) from last_error
             time.sleep(interval)
 
     wait_for = wait_until
@@ -654,4 +673,4 @@ def expect(condition, message):
         raise HarnessError(message)
 
 
-__all__ += ["expect", "resource_ids", "shared_files"]
+__all__ += ["NOT_YET", "expect", "resource_ids", "shared_files"]
