@@ -45,6 +45,10 @@ class HarnessError(Exception):
 # half written, a window not yet found.
 NOT_YET = (HarnessError, LookupError, ValueError, OSError, struct.error)
 
+# The time a wait gives a step by default. A wait that holds ends at once, so this is what a step
+# may take on a machine loaded by the tests beside it, whose every check starts a Wine process.
+WAIT = 30
+
 
 class Program:
     """One program started under Wine by the harness."""
@@ -410,7 +414,7 @@ class Harness:
             return False
 
     @staticmethod
-    def wait_until(predicate, timeout=10, interval=0.1, what="condition"):
+    def wait_until(predicate, timeout=WAIT, interval=0.1, what="condition"):
         """Polls predicate() until it returns something true; returns that value.
 
         A check that raises one of NOT_YET counts as false: what it reads (a record, a file, a
@@ -450,7 +454,7 @@ class Harness:
         message loop. For the steps of a drag, whose own loop may hold the painting back."""
         self.winctl("send", hwnd, 0)  # WM_NULL
 
-    def wait_text(self, hwnd, ctl_id, expected, timeout=10):
+    def wait_text(self, hwnd, ctl_id, expected, timeout=WAIT):
         """Waits until a window or control shows a text (a string, or a predicate on the text)."""
         test = expected if callable(expected) else (lambda t: t == expected)
         last = [None]
@@ -465,7 +469,7 @@ class Harness:
                                % (expected, hwnd, ctl_id, last[0]))
         return last[0]
 
-    def wait_file(self, path, predicate=None, timeout=10, what=None):
+    def wait_file(self, path, predicate=None, timeout=WAIT, what=None):
         """Waits until a file exists (and its text satisfies predicate); returns its text."""
         path = pathlib.Path(path)
 
@@ -673,4 +677,4 @@ def expect(condition, message):
         raise HarnessError(message)
 
 
-__all__ += ["NOT_YET", "expect", "resource_ids", "shared_files"]
+__all__ += ["NOT_YET", "WAIT", "expect", "resource_ids", "shared_files"]
