@@ -153,8 +153,8 @@ def check_wait_rule():
 
 
 def check_demo_log():
-    """The demonstration programs append their log a record at a time: a layout whose buttons are
-    not all written yet is not the last layout, and a line without its end is not read."""
+    """The demonstration programs append their log a record at a time: a layout or a menu whose
+    items are not all written yet is not the last one, and a line without its end is not read."""
     folder = pathlib.Path(tempfile.mkdtemp(prefix="selftest-log-"))
     log = DemoLog(folder / "demo.log")
     path = log.path
@@ -173,6 +173,12 @@ def check_demo_log():
     expect(raises(log.last_layout, HarnessError) is not None, "the only layout is not whole yet")
     path.write_text("ready\nlayout 1\nbutton 0 100 1 2 3 4\n")
     expect(log.last_layout() == [(100, (1, 2, 3, 4))], "the same layout once written whole")
+    # The menu that takes the keys is written the same way: an item count, then the items.
+    whole = "menu 2\nmenuitem 0 7 1 2 3 4 item Open\nmenuitem 1 8 1 4 3 6 showall \n"
+    path.write_text(whole + "menu 2\nmenuitem 0 9 1 2 3 4 item Ne")
+    expect([i["id"] for i in log.menu()] == [7, 8], "the last whole menu: %r" % log.menu())
+    path.write_text(whole + "menu -1\n")
+    expect(log.menu() is None, "no menu takes the keys")
     path.unlink()
     folder.rmdir()
 
