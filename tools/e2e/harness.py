@@ -671,10 +671,16 @@ def run_main(main):
         sys.exit(1)
 
 
+def sole(items):
+    """The one item of a list, None while it holds none or several. A condition reads the list once
+    and takes its item from that same reading: read again, it may have changed in between."""
+    return items[0] if len(items) == 1 else None
+
+
 def expect(condition, message):
     """Fails the test with a message (plain asserts vanish under python -O)."""
     if not condition:
         raise HarnessError(message)
 
 
-__all__ += ["NOT_YET", "WAIT", "expect", "resource_ids", "shared_files"]
+__all__ += ["NOT_YET", "WAIT", "expect", "resource_ids", "shared_files", "sole"]
