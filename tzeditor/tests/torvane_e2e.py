@@ -247,7 +247,9 @@ def run(*cases):
     with Harness() as h:
         I.update(h.ids("torvane"))
         for case in cases:
+            started = time.monotonic()
             case(h)
+            print("%s: done in %.0f s" % (case.__name__, time.monotonic() - started))
     print("%s: ok" % h.name)
 
 
