@@ -157,8 +157,8 @@ def many_zones_and_a_long_name(h):
     h.wait_text(dlg, I["IDC_DAYLIGHT_RULE"], "Last Sunday of March at 02:00:00 AM")
     expect(h.send(lst, LB_GETTOPINDEX) > 800, "the list has scrolled down")
     h.click_in(dlg, I["IDC_DELETE_ZONE"])
-    # The list is filled again row by row, and each row redraws its scroll bar: on a machine loaded
-    # by the tests beside this one that is the slowest step of the test.
+    # The program fills the list again row by row: a thousand rows take it seconds, and many more on
+    # a machine loaded by the tests beside this one; a check meanwhile finds the program busy.
     h.wait_for(lambda: h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:1000", timeout=90,
                what="the zone deleted")
     items = h.items(dlg, I["IDC_ZONE_LIST"])
