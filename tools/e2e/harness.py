@@ -16,7 +16,8 @@ Everything waits with a time-out and raises HarnessError when it runs out. A tes
 condition, never for a fixed time: a window (find), a record its program writes (wait_until on a
 log), a file (wait_file), a control's text (wait_text), or idle(): the program has taken the
 input it was given and is back in its message loop, so that a screenshot shows it and a check
-that some input changed nothing is sound. Programs started by the
+that some input changed nothing is sound. A condition that reads what is not there yet (a record
+not yet written, a file half written) counts as false until it is there. Programs started by the
 harness are closed at the end (WM_CLOSE to their windows, then their own process is killed); a
 prefix of the test's own is then shut down with its display. A shared prefix is left alone.
 """
