@@ -21,10 +21,12 @@ class DemoLog:
         self.path = pathlib.Path(path)
 
     def lines(self):
+        """The whole lines written so far: a last line without its end is still being written."""
         try:
-            return self.path.read_text().splitlines()
+            text = self.path.read_text()
         except FileNotFoundError:
             return []
+        return text[:text.rfind("\n") + 1].splitlines()
 
     def starting(self, prefix):
         """The rest of every line that starts with prefix."""
@@ -89,15 +91,26 @@ class DemoLog:
         expect(rows, "the program logged no %s" % kind)
         return tuple(int(v) for v in rows[-1].split()[:4])
 
-    def last_layout(self):
-        """The last layout the program wrote: [(command id, (left, top, right, bottom))] in bar order."""
+    def last_block(self, kind, item):
+        """The last whole block of a kind: its record ("<kind> <count> ...") and the count records of
+        the item kind after it, as (the record's fields after the kind, the item lines). A block still
+        being written is not taken: the one before it is the last whole one. None before any."""
         lines = self.lines()
-        starts = [i for i, l in enumerate(lines) if l.startswith("layout ")]
-        expect(starts, "the program wrote no layout")
+        for start in reversed([i for i, l in enumerate(lines) if l.startswith(kind + " ")]):
+            fields = lines[start].split()[1:]
+            count = max(int(fields[0]), 0)
+            block = lines[start + 1:start + 1 + count]
+            if len(block) == count and all(l.startswith(item + " ") for l in block):
+                return fields, block
+        return None
+
+    def last_layout(self):
+        """The last whole layout the program wrote: [(command id, (left, top, right, bottom))] in bar
+        order."""
+        block = self.last_block("layout", "button")
+        expect(block, "the program wrote no whole layout")
         result = []
-        for l in lines[starts[-1] + 1:]:
-            if not l.startswith("button "):
-                break
+        for l in block[1]:
             _, _, cmd, left, top, right, bottom = l.split()
             result.append((int(cmd), (int(left), int(top), int(right), int(bottom))))
         return result
@@ -112,16 +125,13 @@ class DemoLog:
                 "hidden": [int(v) for v in fields[5:]]}
 
     def menu(self):
-        """The items of the menu that takes the keys, as "/menus" last wrote them: a list of
+        """The items of the menu that takes the keys, as "/menus" last wrote them whole: a list of
         {"id", "rect", "kind", "text"}; None while no menu is open."""
-        lines = self.lines()
-        starts = [i for i, l in enumerate(lines) if l.startswith("menu ")]
-        if not starts or int(lines[starts[-1]].split()[1]) < 0:
+        block = self.last_block("menu", "menuitem")
+        if block is None or int(block[0][0]) < 0:
             return None
         items = []
-        for l in lines[starts[-1] + 1:]:
-            if not l.startswith("menuitem "):
-                break
+        for l in block[1]:
             fields = l.split(" ", 8)
             items.append({"id": int(fields[2]), "rect": tuple(int(v) for v in fields[3:7]), "kind": fields[7],
                           "text": fields[8] if len(fields) > 8 else ""})

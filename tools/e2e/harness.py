@@ -16,7 +16,8 @@ Everything waits with a time-out and raises HarnessError when it runs out. A tes
 condition, never for a fixed time: a window (find), a record its program writes (wait_until on a
 log), a file (wait_file), a control's text (wait_text), or idle(): the program has taken the
 input it was given and is back in its message loop, so that a screenshot shows it and a check
-that some input changed nothing is sound. Programs started by the
+that some input changed nothing is sound. A condition that reads what is not there yet (a record
+not yet written, a file half written) counts as false until it is there. Programs started by the
 harness are closed at the end (WM_CLOSE to their windows, then their own process is killed); a
 prefix of the test's own is then shut down with its display. A shared prefix is left alone.
 """
@@ -27,6 +28,7 @@ import os
 import pathlib
 import re
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -37,6 +39,16 @@ __all__ = ["Harness", "HarnessError", "Program"]
 
 class HarnessError(Exception):
     pass
+
+
+# What a wait's condition raises while what it reads is not there yet or not whole: a record not
+# yet written (an index or a key past what was read), a number cut short, a file not yet made or
+# half written, a window not yet found.
+NOT_YET = (HarnessError, LookupError, ValueError, OSError, struct.error)
+
+# The time a wait gives a step by default. A wait that holds ends at once, so this is what a step
+# may take on a machine loaded by the tests beside it, whose every check starts a Wine process.
+WAIT = 30
 
 
 class Program:
@@ -403,18 +415,30 @@ class Harness:
             return False
 
     @staticmethod
-    def wait_until(predicate, timeout=10, interval=0.1, what="condition"):
-        """Polls predicate() until it returns something true; returns that value."""
+    def wait_until(predicate, timeout=WAIT, interval=0.1, what="condition"):
+        """Polls predicate() until it returns something true; returns that value.
+
+        A check that raises one of NOT_YET counts as false: what it reads (a record, a file, a
+        window) is not there yet or not whole. Any other error is a fault of the test and ends the
+        wait at once. The wait gives up only after a check that began once the time was out, so a
+        loaded machine whose checks each take longer than the time-out still gives the program all
+        of it; the error of the last check that raised is then part of the report."""
         end = time.monotonic() + timeout
+        last_error = None
         while True:
+            started = time.monotonic()
             try:
                 value = predicate()
-            except HarnessError:
+            except NOT_YET as e:
+                last_error = e
                 value = None
             if value:
                 return value
-            if time.monotonic() >= end:
-                raise HarnessError("timed out waiting for %s" % what)
+            if started >= end:
+                if last_error is None:
+                    raise HarnessError("timed out waiting for %s" % what)
+                raise HarnessError("timed out waiting for %s (the last check that failed raised %s: %s)"
+                                   % (what, type(last_error).__name__, last_error)) from last_error
             time.sleep(interval)
 
     wait_for = wait_until
@@ -431,7 +455,7 @@ class Harness:
         message loop. For the steps of a drag, whose own loop may hold the painting back."""
         self.winctl("send", hwnd, 0)  # WM_NULL
 
-    def wait_text(self, hwnd, ctl_id, expected, timeout=10):
+    def wait_text(self, hwnd, ctl_id, expected, timeout=WAIT):
         """Waits until a window or control shows a text (a string, or a predicate on the text)."""
         test = expected if callable(expected) else (lambda t: t == expected)
         last = [None]
@@ -446,7 +470,7 @@ class Harness:
                                % (expected, hwnd, ctl_id, last[0]))
         return last[0]
 
-    def wait_file(self, path, predicate=None, timeout=10, what=None):
+    def wait_file(self, path, predicate=None, timeout=WAIT, what=None):
         """Waits until a file exists (and its text satisfies predicate); returns its text."""
         path = pathlib.Path(path)
 
@@ -648,10 +672,16 @@ def run_main(main):
         sys.exit(1)
 
 
+def sole(items):
+    """The one item of a list, None while it holds none or several. A condition reads the list once
+    and takes its item from that same reading: read again, it may have changed in between."""
+    return items[0] if len(items) == 1 else None
+
+
 def expect(condition, message):
     """Fails the test with a message (plain asserts vanish under python -O)."""
     if not condition:
         raise HarnessError(message)
 
 
-__all__ += ["expect", "resource_ids", "shared_files"]
+__all__ += ["NOT_YET", "WAIT", "expect", "resource_ids", "shared_files", "sole"]

@@ -1,12 +1,18 @@
-"""The harness checks itself: its prefix shares no file with the base prefix it was cloned from; it
-drives a plain target window through every driver command, then finds Wine's own notepad, reads its
-title, takes a screenshot and closes it."""
+"""The harness checks itself: a wait takes a condition that reads what is not written yet as false, and
+the demonstration log's reader takes only what was written whole; its prefix shares no file with the
+base prefix it was cloned from; it drives a plain target window through every driver command, then
+finds Wine's own notepad, reads its title, takes a screenshot and closes it."""
 
 import os
+import pathlib
+import struct
 import sys
+import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Harness, expect, shared_files  # noqa: E402
+from harness import Harness, HarnessError, expect, shared_files  # noqa: E402
+from demo_log import DemoLog  # noqa: E402
 
 TITLE = "Velmora driver target"
 
@@ -100,7 +106,86 @@ def check_clone(h):
            "the clone has the registry and the update time stamp")
 
 
+def raises(call, kind):
+    """The error of kind that call() raises; None when it raises none."""
+    try:
+        call()
+    except kind as e:
+        return e
+    return None
+
+
+def check_wait_rule():
+    """A condition that reads what its program has not written yet raises on the way: each such
+    error counts as false until the record is there, and is named when the time runs out. A fault
+    of the test itself ends the wait at once."""
+    not_yet = [lambda: [][1], lambda: {}["layout"], lambda: int("12 3"), lambda: open("/nonexistent/log"),
+               lambda: struct.unpack("<i", b"\0"), lambda: Harness.wait_until(lambda: False, timeout=0)]
+    for i, early in enumerate(not_yet):
+        calls = []
+
+        def condition():
+            calls.append(1)
+            return early() if len(calls) < 3 else "written"
+        got = raises(lambda: expect(Harness.wait_until(condition, timeout=60, interval=0) == "written",
+                                    "case %d: the wait returns what the condition found" % i), HarnessError)
+        expect(got is None and len(calls) == 3, "case %d: errors before the record count as false: %r" % (i, got))
+
+    e = raises(lambda: Harness.wait_until(lambda: [][0], timeout=0.2, interval=0.05, what="the record"),
+               HarnessError)
+    expect(e is not None and "the record" in str(e) and "IndexError" in str(e),
+           "the time-out names what it waited for and the last error: %r" % e)
+    expect(raises(lambda: Harness.wait_until(lambda: None + 1, timeout=60), TypeError) is not None,
+           "a fault of the test ends the wait at once")
+
+    # A check that outlasts the whole time-out, as on a loaded machine, is followed by one that
+    # begins after it: the program had all of the time.
+    calls = []
+
+    def slow():
+        calls.append(1)
+        if len(calls) == 1:
+            time.sleep(0.3)
+            return False
+        return True
+    expect(raises(lambda: Harness.wait_until(slow, timeout=0.1, interval=0), HarnessError) is None,
+           "a check begun after the time-out ends the wait, not one begun before it")
+
+
+def check_demo_log():
+    """The demonstration programs append their log a record at a time: a layout or a menu whose
+    items are not all written yet is not the last one, and a line without its end is not read."""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="selftest-log-"))
+    log = DemoLog(folder / "demo.log")
+    path = log.path
+    expect(log.lines() == [], "no log yet")
+    expect(raises(log.last_layout, HarnessError) is not None, "no layout yet")
+    path.write_text("ready\nlayout 2\nbutton 0 100 1 2 3 4\nbutton 1 101 5 6 7 8\n")
+    first = [(100, (1, 2, 3, 4)), (101, (5, 6, 7, 8))]
+    expect(log.last_layout() == first, "a whole layout: %r" % log.last_layout())
+    for partial in ("layout 2\n", "layout 2\nbutton 0 101 1 2 3 4\n", "layout 2\nbutton 0 101 1 2 3 4\nbutton 1 1",
+                    "layout 2\nbutton 0 101 1 2 3 4\nclick 3\nbutton 1 100 5 6 7 8\n"):
+        path.write_text("ready\nlayout 2\nbutton 0 100 1 2 3 4\nbutton 1 101 5 6 7 8\n" + partial)
+        expect(log.last_layout() == first, "a layout still being written is not taken: %r %r"
+               % (partial, log.last_layout()))
+    path.write_text("ready\nlayout 1\nbutton 0 100 1")
+    expect(log.lines() == ["ready", "layout 1"], "a line without its end is not read: %r" % log.lines())
+    expect(raises(log.last_layout, HarnessError) is not None, "the only layout is not whole yet")
+    path.write_text("ready\nlayout 1\nbutton 0 100 1 2 3 4\n")
+    expect(log.last_layout() == [(100, (1, 2, 3, 4))], "the same layout once written whole")
+    # The menu that takes the keys is written the same way: an item count, then the items.
+    whole = "menu 2\nmenuitem 0 7 1 2 3 4 item Open\nmenuitem 1 8 1 4 3 6 showall \n"
+    path.write_text(whole + "menu 2\nmenuitem 0 9 1 2 3 4 item Ne")
+    expect([i["id"] for i in log.menu()] == [7, 8], "the last whole menu: %r" % log.menu())
+    path.write_text(whole + "menu -1\n")
+    expect(log.menu() is None, "no menu takes the keys")
+    path.unlink()
+    folder.rmdir()
+
+
 def main():
+    check_wait_rule()
+    check_demo_log()
     with Harness() as h:
         check_clone(h)
         drive_target(h)

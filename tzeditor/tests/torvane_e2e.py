@@ -1,33 +1,27 @@
-"""Torvane end to end: a data file written here byte by byte is listed by the real program, a zone is
-added through the editing dialog and saved, and the file is compared with the bytes it must hold.
-A damaged file gets the report of the read, naming the file, and a note that the list is what could
-be read; it lists the zones before the damage, and no save or close writes over the file unless the
-user says yes; so with a file of random bytes, and a file that cannot be opened gets the open's
-report alone; every close writes the list without a question; the editing dialog takes digits alone
-(negative hours come through the spin), refuses what it cannot store but takes a blank name, and
-with a thousand zones the count stays on one line while the list neither scrolls sideways nor keeps
-a row selected after a change."""
+"""Torvane end to end, and what its other end-to-end tests share: the data file's bytes built here,
+the program started in a folder of its own, its message boxes answered. This test: a data file
+written here byte by byte is listed by the real program, a zone is added through the editing dialog
+and saved, and the file is compared with the bytes it must hold; without a file the computer's own
+zone stands in, and the editing dialog refuses what it cannot store but takes a blank name."""
 
 import os
 import pathlib
-import random
 import re
 import shutil
 import struct
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "e2e"))
-from harness import Harness, HarnessError, expect  # noqa: E402
+from harness import Harness, HarnessError, expect, run_main  # noqa: E402
 
 TITLE = "Velmora Torvane"
 EDIT_TITLE = "Edit Timezone"
 IDOK, IDCANCEL, IDYES, IDNO = 1, 2, 6, 7  # standard buttons (windows.h, not the program's resource.h)
 WM_SYSCOMMAND, SC_CLOSE = 0x0112, 0xF060
 LB_GETHORIZONTALEXTENT, LB_GETTOPINDEX = 0x0193, 0x018E
-I = {}  # the program's resource ids by name, read from its resource.h in main()
+I = {}  # the program's resource ids by name, read from its resource.h by run()
 
 
 def name_field(text):
@@ -81,7 +75,7 @@ def program_folder(h, tag):
 
 
 def wait_file(path, expected, what):
-    Harness.wait_for(lambda: path.exists() and path.read_bytes() == expected, timeout=15, what=what)
+    Harness.wait_for(lambda: path.exists() and path.read_bytes() == expected, what=what)
 
 
 def list_add_save(h):
@@ -111,7 +105,7 @@ def list_add_save(h):
         m = re.fullmatch(r"(\d\d):\d\d:\d\d (AM|PM)", text)
         return m and ((int(m.group(1)) - utc_hour) % 24 in (1, 2) or time.gmtime().tm_min == 59)
     try:
-        h.wait_for(berlin_hour, timeout=10, what="Berlin's hour")
+        h.wait_for(berlin_hour, what="Berlin's hour")
     except HarnessError:
         raise HarnessError("Berlin's hour against UTC: %r" % seen[-3:])
     h.select(dlg, I["IDC_ZONE_LIST"], text="Delhi")
@@ -159,160 +153,6 @@ def list_add_save(h):
     expect(sorted(p.name for p in folder.iterdir()) == ["Torvane.exe", "VelmoraTZ"], "no stray files")
 
 
-def many(count):
-    return [("Zone %03d" % i, (BERLIN if i % 2 else DELHI)[1]) for i in range(count)]
-
-
-def damaged_file_keeps_what_could_be_read(h):
-    """A file cut after 204 good zones: the report of the read names the file, a note says the list is
-    what could be read, and the 204 zones are listed. Save, "Cancel && Close", Escape and " Save &&
-    Close" ask before they write over the file, and No keeps it; Yes writes the 204."""
-    folder = program_folder(h, "damaged")
-    data = folder / "VelmoraTZ"
-    damaged = archive(many(205))[:-100]
-    data.write_bytes(damaged)
-
-    def start():
-        prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-        report = answer_box(h, "past its end.")
-        expect("VelmoraTZ" in report and "unnamed" not in report, "the report names the file: %r" % report)
-        note = answer_box(h, "could not be read whole")
-        expect("only the 204 timezones read before the damage" in note, "the note says what was read: %r" % note)
-        dlg = h.find(title=TITLE, timeout=30, visible=True)
-        h.wait_for(lambda: h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:204", what="the 204 zones")
-        return prog, dlg
-
-    def answer_question(answer):
-        texts = answer_box(h, "Save this list over the file?", answer)
-        expect("204 timezones" in texts, "the question %r" % texts)
-
-    prog, dlg = start()
-    items = h.items(dlg, I["IDC_ZONE_LIST"])["items"]
-    expect(items == ["Zone %03d" % i for i in range(204)], "the zones before the damage: %r" % items[-3:])
-    h.screenshot("torvane-damaged-file")
-    h.click_in(dlg, I["IDC_SAVE_ZONES"])
-    answer_question(IDNO)
-    expect(prog.running() and data.read_bytes() == damaged, "No keeps the file")
-    h.click_in(dlg, IDCANCEL)
-    answer_question(IDNO)
-    prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == damaged, "Cancel && Close with No keeps the file")
-
-    prog, dlg = start()
-    h.key("Escape")
-    answer_question(IDNO)
-    prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == damaged, "Escape with No keeps the file")
-
-    # " Save && Close" with Yes writes the list; the second save of the close asks no more.
-    prog, dlg = start()
-    h.xdotool("mousemove", 0, 0)
-    h.click_in(dlg, IDOK)
-    answer_question(IDYES)
-    prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == archive(many(204)), "Yes writes the 204 zones")
-
-
-def every_close_writes_the_list(h):
-    """The close box (Alt+F4), "Cancel && Close", Escape and the system menu's Close each write the list
-    as it stands, and ask nothing."""
-    folder = program_folder(h, "close")
-    data = folder / "VelmoraTZ"
-    data.write_bytes(archive([BERLIN, DELHI]))
-
-    def run(delete, close, expected, what):
-        prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-        dlg = h.find(title=TITLE, timeout=60, visible=True)
-        if delete:
-            h.select(dlg, I["IDC_ZONE_LIST"], text=delete)
-            # A synchronous move to where the pointer already is never ends.
-            h.xdotool("mousemove", 0, 0)
-            h.click_in(dlg, I["IDC_DELETE_ZONE"])
-            h.wait_for(lambda: delete not in h.items(dlg, I["IDC_ZONE_LIST"])["items"], what="%s deleted" % delete)
-        # A save puts a new file in the old one's place: the file's number shows the writing even
-        # where the bytes are the same.
-        before = data.stat().st_ino
-        close(dlg)
-        prog.wait_exit(timeout=20)
-        expect(data.read_bytes() == archive(expected) and data.stat().st_ino != before, what)
-
-    # Alt+F4: the display has no window manager to draw a close box; both send the same command.
-    run("Berlin", lambda dlg: h.key("alt+F4"), [DELHI], "Alt+F4 writes the list")
-    run(None, lambda dlg: h.click_in(dlg, IDCANCEL), [DELHI], "Cancel && Close writes the list")
-    run("Delhi", lambda dlg: h.key("Escape"), [], "Escape writes the list, empty as it is")
-    data.write_bytes(archive([BERLIN]))
-    run(None, lambda dlg: h.post(dlg, WM_SYSCOMMAND, SC_CLOSE, 0), [BERLIN], "the system menu's Close writes the list")
-
-
-def random_bytes_are_reported(h):
-    """Random bytes named VelmoraTZ, whatever their first word: reported, and Cancel and Close asks
-    before it writes over them; No keeps them and closes."""
-    rng = random.Random(32)
-    for count in (-123456789, 0, 7):
-        folder = program_folder(h, "random")
-        data = folder / "VelmoraTZ"
-        junk = struct.pack("<i", count) + bytes(rng.randrange(256) for _ in range(300))
-        data.write_bytes(junk)
-        prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-        # The read error, then the note that nothing could be read.
-        answer_box(h, "VelmoraTZ")
-        answer_box(h, "none of its timezones")
-        dlg = h.find(title=TITLE, timeout=30, visible=True)
-        expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "the computer's zone stands in")
-        if count < 0:
-            h.screenshot("torvane-random-bytes")
-        # The button sits where it sat for the last file: the pointer leaves it first, since a
-        # synchronous move to where the pointer already is never ends.
-        h.xdotool("mousemove", 0, 0)
-        h.click_in(dlg, IDCANCEL)
-        answer_box(h, "Save this list over the file?", IDNO)
-        prog.wait_exit(timeout=20)
-        expect(data.read_bytes() == junk, "random bytes with count %d are left as they were" % count)
-
-    # A "file" that cannot be opened at all: the report of the open alone, the computer's zone, and
-    # a close asks before it writes over it.
-    folder = program_folder(h, "unopenable")
-    (folder / "VelmoraTZ").mkdir()
-    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    answer_box(h, "VelmoraTZ")
-    dlg = h.find(title=TITLE, timeout=30, visible=True)
-    h.idle(dlg)
-    expect(not [w for w in prog.windows(visible_only=True) if w["text"] == "Torvane"], "no second box")
-    expect(h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["(Local Time)"], "the computer's zone stands in")
-    # " Save && Close" answered Yes cannot put a file in the folder's place: the failure is reported
-    # and the window stays.
-    h.xdotool("mousemove", 0, 0)
-    h.click_in(dlg, IDOK)
-    answer_box(h, "could not be read, and this list holds none of its timezones", IDYES)
-    answer_box(h, "VelmoraTZ")
-    expect(no_box(h, prog, dlg) and prog.running(), "the window stays after the failed save")
-    h.click_in(dlg, IDCANCEL)
-    answer_box(h, "could not be read, and this list holds none of its timezones", IDNO)
-    prog.wait_exit(timeout=20)
-    expect((folder / "VelmoraTZ").is_dir(), "the folder is left alone")
-
-
-def saves_without_movefileex(h):
-    """Where MoveFileEx fails as on Windows 95, 98 and Me, Save and the close still put the list in the
-    file's place, and leave nothing beside it."""
-    folder = program_folder(h, "win9x")
-    data = folder / "VelmoraTZ"
-    data.write_bytes(archive([BERLIN, DELHI]))
-    prog = h.start(folder / "Torvane.exe", cwd=str(folder), env={"VELMORA_NO_MOVEFILEEX": "1"})
-    dlg = h.find(title=TITLE, timeout=60, visible=True)
-    h.select(dlg, I["IDC_ZONE_LIST"], text="Berlin")
-    h.xdotool("mousemove", 0, 0)
-    h.click_in(dlg, I["IDC_DELETE_ZONE"])
-    h.wait_for(lambda: h.items(dlg, I["IDC_ZONE_LIST"])["items"] == ["Delhi"], what="Berlin deleted")
-    h.click_in(dlg, I["IDC_SAVE_ZONES"])
-    wait_file(data, archive([DELHI]), "the file saved without MoveFileEx")
-    expect(no_box(h, prog, dlg), "the save reports nothing")
-    h.click_in(dlg, IDOK)
-    prog.wait_exit(timeout=20)
-    expect(data.read_bytes() == archive([DELHI]), "the close saved it again")
-    expect(sorted(p.name for p in folder.iterdir()) == ["Torvane.exe", "VelmoraTZ"], "no stray files")
-
-
 def no_box(h, prog, dlg):
     h.idle(dlg)
     return not [w for w in prog.windows(visible_only=True) if w["text"] == "Torvane"]
@@ -322,39 +162,6 @@ def type_into(h, edit, field, keys):
     h.click_in(edit, field)
     h.key("End", "shift+Home", "BackSpace")
     h.key(*keys)
-
-
-def negative_hours_through_the_spin(h):
-    """The number fields take digits alone: a typed minus is dropped, and the arrow keys step the
-    hours below zero through the spin; the zone is then five and a half hours west."""
-    folder = program_folder(h, "negative")
-    data = folder / "VelmoraTZ"
-    data.write_bytes(archive([BERLIN]))
-    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    dlg = h.find(title=TITLE, timeout=60, visible=True)
-    h.click_in(dlg, I["IDC_NEW_TIMEZONE"])
-    edit = h.find(title=EDIT_TITLE, timeout=20, visible=True)
-    h.settext(edit, I["IDC_DISPLAY_NAME"], "West")
-    # A standard name of 32 characters fills its field whole.
-    h.settext(edit, I["IDC_STANDARD_NAME"], "S" * 32)
-    h.click_in(edit, I["IDC_USE_DAYLIGHT"])
-    h.wait_for(lambda: h.check_state(edit, I["IDC_USE_DAYLIGHT"]) == 1, what="daylight saving on")
-    numbers = ("IDC_OFFSET_HOURS", "IDC_OFFSET_MINUTES", "IDC_DAYLIGHT_HOURS", "IDC_DAYLIGHT_MINUTES")
-    for field in numbers:
-        type_into(h, edit, I[field], ["minus", "4", "x", "2"])
-        h.wait_for(lambda: h.text(edit, I[field]) == "42", what="only the digits of -4x2 in %s" % field)
-    for field, keys in zip(numbers, (["0"] + ["Down"] * 5, ["3", "0"], ["1"], ["0"])):
-        type_into(h, edit, I[field], keys)
-    h.wait_for(lambda: h.text(edit, I["IDC_OFFSET_HOURS"]) == "-5", what="-5 through the spin")
-    h.screenshot("torvane-negative-hours")
-    h.click_in(edit, IDOK)
-    h.wait_gone(edit)
-    h.click_in(dlg, IDOK)
-    prog.wait_exit(timeout=20)
-    saved = data.read_bytes()
-    west = saved.index(b"\x04West") + 5
-    expect(struct.unpack_from("<i", saved, west)[0] == 330, "stored as 330 minutes west: %r" % saved[west:west + 4])
-    expect(saved[west + 4:west + 68] == "S".encode("utf-16-le") * 32, "the full standard name: %r" % saved[west + 4:west + 68])
 
 
 def box_texts(h, box):
@@ -434,84 +241,21 @@ def missing_file_and_refusals(h):
     expect(saved[:4] == b"\x02\0\0\0" and b"\x0c(Local Time)" in saved, "the close wrote both zones")
 
 
-def ink_box(h, shot, left, top, right, bottom):
-    """The box (width, height, x, y) of what is drawn inside a screen rectangle of a screenshot,
-    against the colour of its corner; None when nothing is drawn there."""
-    geometry = "%dx%d+%d+%d" % (right - left, bottom - top, left, top)
-    out = subprocess.run(["convert", str(shot), "-crop", geometry, "+repage", "-fuzz", "25%", "-trim",
-                          "-format", "%w %h %X %Y", "info:"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                         timeout=60, check=True).stdout.decode().split()
-    w, hgt, x, y = int(out[0]), int(out[1]), int(out[2]), int(out[3])
-    if w <= 1 and hgt <= 1:
-        return None
-    return w, hgt, x, y
-
-
-# No blanks, so that the text is drawn right up to wherever the list cuts it.
-LONG_NAME = "AAA-Zone-with-a-display-name-near-the-limit-of-its-field-MMMM"
-
-
-def many_zones_and_a_long_name(h):
-    """Four digits of zones fit the count's line; the list has no sideways scrolling, so a long name
-    is cut at its edge; a Delete far down the list starts it again from the top with no row
-    selected, and the clock keeps the deleted zone."""
-    folder = program_folder(h, "many")
-    zones = [(LONG_NAME, DELHI[1])] + [("Zone %04d" % i, (BERLIN if i == 900 else DELHI)[1]) for i in range(1000)]
-    assert len(LONG_NAME) <= 62
-    (folder / "VelmoraTZ").write_bytes(archive(zones))
-    prog = h.start(folder / "Torvane.exe", cwd=str(folder))
-    dlg = h.find(title=TITLE, timeout=60, visible=True)
-    h.wait_for(lambda: h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:1001", what="the count of 1001")
-    # Row 1 selected, so that the long name in row 0 is drawn plainly.
-    h.select(dlg, I["IDC_ZONE_LIST"], index=1)
-    h.idle(dlg)
-    shot = h.screenshot("torvane-many-zones")
-
-    count = h.rect(dlg, I["IDC_ZONE_COUNT"])
-    ink = ink_box(h, shot, count["left"], count["top"], count["right"], count["bottom"])
-    expect(ink is not None, "the count text is drawn")
-    # The control has room for two lines: text that wrapped would reach into the second.
-    expect(ink[1] < (count["bottom"] - count["top"]) / 2, "the count stays on one line: ink %r in %r" % (ink, count))
-
-    kids = {k["id"]: k for k in h.children(dlg)}
-    lst = kids[I["IDC_ZONE_LIST"]]["hwnd"]
-    outer = h.rect(dlg, I["IDC_ZONE_LIST"])
-    inner = h.rect(dlg, I["IDC_ZONE_LIST"], client=True)
-    expect(h.send(lst, LB_GETHORIZONTALEXTENT) == 0, "no horizontal extent")
-    expect((outer["bottom"] - outer["top"]) - (inner["bottom"] - inner["top"]) < 8, "no horizontal scroll bar")
-    row = (inner["left"] + 1, inner["top"] + 1, inner["right"], inner["top"] + 12)
-    before = ink_box(h, shot, *row)
-    expect(before is not None and before[2] + before[0] >= row[2] - row[0] - 2, "the long name is cut: %r" % (before,))
-
-    # Far down the list: the zone with daylight saving, then Delete.
-    h.select(dlg, I["IDC_ZONE_LIST"], text="Zone 0900")
-    h.wait_text(dlg, I["IDC_DAYLIGHT_RULE"], "Last Sunday of March at 02:00:00 AM")
-    expect(h.send(lst, LB_GETTOPINDEX) > 800, "the list has scrolled down")
-    h.click_in(dlg, I["IDC_DELETE_ZONE"])
-    h.wait_for(lambda: h.text(dlg, I["IDC_ZONE_COUNT"]) == "Total Timezones:1000", what="the zone deleted")
-    items = h.items(dlg, I["IDC_ZONE_LIST"])
-    expect("Zone 0900" not in items["items"] and items["sel"] == -1, "no row selected after Delete")
-    expect(h.send(lst, LB_GETTOPINDEX) == 0, "the list starts from the top again")
-    h.idle(dlg)
-    expect(h.text(dlg, I["IDC_DAYLIGHT_RULE"]) == "Last Sunday of March at 02:00:00 AM", "the clock keeps the deleted zone")
-    h.click(dlg, IDCANCEL)
-    prog.wait_exit(timeout=30)
+def run(*cases):
+    """Runs the cases one after another in a prefix and display of the test's own; each case starts
+    the program in a folder of its own."""
+    with Harness() as h:
+        I.update(h.ids("torvane"))
+        for case in cases:
+            started = time.monotonic()
+            case(h)
+            print("%s: done in %.0f s" % (case.__name__, time.monotonic() - started))
+    print("%s: ok" % h.name)
 
 
 def main():
-    global I
-    with Harness() as h:
-        I = h.ids("torvane")
-        list_add_save(h)
-        damaged_file_keeps_what_could_be_read(h)
-        missing_file_and_refusals(h)
-        every_close_writes_the_list(h)
-        saves_without_movefileex(h)
-        random_bytes_are_reported(h)
-        negative_hours_through_the_spin(h)
-        many_zones_and_a_long_name(h)
-    print("torvane e2e: ok")
+    run(list_add_save, missing_file_and_refusals)
 
 
 if __name__ == "__main__":
-    main()
+    run_main(main)

@@ -12,7 +12,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
-from harness import Harness, run_main, expect, resource_ids  # noqa: E402
+from harness import Harness, run_main, expect, resource_ids, sole  # noqa: E402
 from demo_log import DemoLog  # noqa: E402
 
 TITLE = "Tool bar demonstration"
@@ -62,7 +62,7 @@ def main():
         h.xdotool("mousemove", "--sync", *centre(button))
         h.idle(frame)
         h.xdotool("mousedown", 1)
-        palette = h.wait_for(lambda: len(windows_of(PALETTE_CLASS)) == 1 and windows_of(PALETTE_CLASS)[0],
+        palette = h.wait_for(lambda: sole(windows_of(PALETTE_CLASS)),
                              timeout=10, what="the palette")
         h.wait_for(lambda: any(l.startswith("palette shown") for l in log.lines()), timeout=10,
                    what="the palette's buttons")

@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
-from harness import Harness, run_main, expect, resource_ids  # noqa: E402
+from harness import Harness, run_main, expect, resource_ids, sole  # noqa: E402
 from demo_log import DemoLog  # noqa: E402
 
 TITLE = "Tool bar demonstration"
@@ -40,7 +40,7 @@ def main():
         def open_menu():
             left, top, right, bottom = log.rect("menubutton")
             h.mouse_click((left + right) // 2, (top + bottom) // 2)
-            return h.wait_for(lambda: len(menus()) == 1 and menus()[0], timeout=10, what="the pop-up menu")
+            return h.wait_for(lambda: sole(menus()), timeout=10, what="the pop-up menu")
 
         def press(*keys, until=None, what=""):
             """Presses the keys, waits for until menus to be open when given, then lets the frame settle."""
@@ -159,7 +159,7 @@ def main():
         # bottom-right corner it ends at the point and is pushed left of the right edge.
         width, height = (int(v) for v in h.xdotool("getdisplaygeometry").split())
         h.mouse_click(*rest, button=3)
-        menu = h.wait_for(lambda: len(menus()) == 1 and menus()[0], timeout=10, what="the context menu")
+        menu = h.wait_for(lambda: sole(menus()), timeout=10, what="the context menu")
         r = menu["rect"]
         expect(abs(r["left"] - rest[0]) <= 1 and abs(r["top"] - rest[1]) <= 1,
                "the context menu opens at the cursor: %r %r" % (r, rest))
@@ -174,7 +174,7 @@ def main():
                "the manager showed the context menu: %r" % log.lines()[-5:])
         count = len(log.commands())
         h.xdotool("click", 3)  # the pointer rests there already
-        menu = h.wait_for(lambda: len(menus()) == 1 and menus()[0], timeout=10, what="the managed context menu")
+        menu = h.wait_for(lambda: sole(menus()), timeout=10, what="the managed context menu")
         r = menu["rect"]
         expect(abs(r["left"] - rest[0]) <= 1 and abs(r["top"] - rest[1]) <= 1,
                "the managed context menu opens at the cursor: %r %r" % (r, rest))
@@ -194,7 +194,7 @@ def main():
 
         px, py = width - 5, height - 5
         h.post(frame, 0x007B, int(frame, 16), (py << 16) | px)  # WM_CONTEXTMENU
-        menu = h.wait_for(lambda: len(menus()) == 1 and menus()[0], timeout=10, what="the corner menu")
+        menu = h.wait_for(lambda: sole(menus()), timeout=10, what="the corner menu")
         r = menu["rect"]
         expect(r["right"] <= width and r["bottom"] <= py + 1 and r["bottom"] >= py - 8,
                "the corner menu stays on the screen, its bottom at the point: %r" % r)
@@ -213,7 +213,7 @@ def main():
         h.xdotool("mousemove", "--sync", *more)
         h.idle(frame)
         h.post(frame, 0x007B, int(frame, 16), (py << 16) | px)  # WM_CONTEXTMENU
-        menu = h.wait_for(lambda: len(menus()) == 1 and menus()[0], timeout=10, what="the menu under the pointer")
+        menu = h.wait_for(lambda: sole(menus()), timeout=10, what="the menu under the pointer")
         h.idle(frame)
         h.xdotool("mousedown", 1)
         h.wait_for(lambda: len(menus()) == 2, timeout=10, what="the sub-menu of the pressed More")
@@ -231,7 +231,7 @@ def main():
         # A menu taller than the screen fits it with a scroll button; End scrolls to the last item
         # and Return runs it.
         h.command(frame, ids["ID_DEMO_TALLMENU"])
-        menu = h.wait_for(lambda: len(menus()) == 1 and menus()[0], timeout=10, what="the tall menu")
+        menu = h.wait_for(lambda: sole(menus()), timeout=10, what="the tall menu")
         r = menu["rect"]
         expect(r["top"] >= 0 and r["bottom"] <= height, "the tall menu fits the screen: %r" % r)
         h.idle(frame)

@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "e2e"))
-from harness import Harness, expect, resource_ids  # noqa: E402
+from harness import Harness, expect, resource_ids, sole  # noqa: E402
 from demo_log import DemoLog  # noqa: E402
 
 TITLE = "Tool bar demonstration"
@@ -61,8 +61,7 @@ def main():
             return [w for w in prog.windows(visible_only=True) if w["class"] == MENU_CLASS]
 
         def wait_menu(item, what):
-            h.wait_for(lambda: len(menus()) == 1, timeout=10, what=what)
-            r = menus()[0]["rect"]
+            r = h.wait_for(lambda: sole(menus()), timeout=10, what=what)["rect"]
             expect(abs(r["left"] - item[0]) <= 2 and abs(r["top"] - (item[3] - 1)) <= 2,
                    "%s opens below its item: %r, item %r" % (what, r, item))
 
@@ -100,7 +99,7 @@ def main():
         wait_menu(items[0], "the View menu")
         h.screenshot("menubar-view-menu")
         h.key("Left")
-        h.wait_for(lambda: len(menus()) == 1 and abs(menus()[0]["rect"]["left"] - items[1][0]) <= 2,
+        h.wait_for(lambda: (lambda m: m and abs(m["rect"]["left"] - items[1][0]) <= 2)(sole(menus())),
                    timeout=10, what="Left to wrap round to the Run menu")
         h.screenshot("menubar-wrapped")
         h.key("Escape")

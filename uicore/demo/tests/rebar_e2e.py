@@ -20,17 +20,13 @@ RBBS_FIXEDSIZE = 2
 
 class Log(DemoLog):
     def bands(self):
-        """The last logged re-bar: [(child id, (left, top, right, bottom), cx, cxMinChild, style)]."""
-        lines = self.lines()
-        starts = [i for i, l in enumerate(lines) if l.startswith("rebar ")]
-        expect(starts, "the program logged no re-bar")
-        count = int(lines[starts[-1]].split()[1])
+        """The last re-bar logged whole: [(child id, (left, top, right, bottom), cx, cxMinChild, style)]."""
+        block = self.last_block("rebar", "band")
+        expect(block, "the program logged no whole re-bar")
         result = []
-        for l in lines[starts[-1] + 1:starts[-1] + 1 + count]:
+        for l in block[1]:
             f = l.split()
-            expect(f[0] == "band", "a band record: %r" % l)
             result.append((int(f[2]), tuple(int(v) for v in f[3:7]), int(f[7]), int(f[8]), int(f[9])))
-        expect(len(result) == count, "the program logged every band: %r" % result)
         return result
 
     def order(self):

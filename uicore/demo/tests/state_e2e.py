@@ -27,6 +27,11 @@ class Log(DemoLog):
     def order(self):
         return [cmd for cmd, _ in self.layout()]
 
+    def labelled(self):
+        """Whether the last layout draws text labels: its second button is taller than an image's."""
+        layout = self.layout()
+        return len(layout) > 1 and layout[1][1][3] - layout[1][1][1] > 21
+
 
 def main():
     with Harness() as h:
@@ -48,14 +53,13 @@ def main():
                "a first start finds no saved state and loads: %r" % log.lines()[:4])
         expect(log.order() == resource_order, "the resource's bar: %r" % log.order())
         h.command(frame, ids["ID_DEMO_CHANGEBAR"])
-        h.wait_for(lambda: log.order() == changed_order, timeout=10, what="the changed bar")
+        h.wait_for(lambda: log.order() == changed_order, timeout=30, what="the changed bar")
         h.command(frame, ids["ID_DEMO_TEXTLABELS"])
-        h.wait_for(lambda: log.layout()[1][1][3] - log.layout()[1][1][1] > 21, timeout=10,
-                   what="the text labels' layout")
+        h.wait_for(log.labelled, timeout=30, what="the text labels' layout")
         # One counted click on Open.
         rect = dict(log.layout())[ids["ID_DEMO_OPEN"]]
         h.mouse_click((rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2)
-        h.wait_for(lambda: "command %d" % ids["ID_DEMO_OPEN"] in log.lines(), timeout=10, what="the Open command")
+        h.wait_for(lambda: "command %d" % ids["ID_DEMO_OPEN"] in log.lines(), timeout=30, what="the Open command")
         h.xdotool("mousemove", "--sync", rect[0], rect[3] + 150)
         h.idle(frame)
         h.screenshot("state-changed")
@@ -96,7 +100,7 @@ def main():
         expect("state found 1" in log.lines() and "state loaded 1" in log.lines(),
                "the saved state is found and loads: %r" % log.lines()[:4])
         expect(log.order() == changed_order, "the changed bar comes back: %r" % log.order())
-        expect(log.layout()[1][1][3] - log.layout()[1][1][1] > 21, "with its text labels: %r" % log.layout()[:2])
+        expect(log.labelled(), "with its text labels: %r" % log.layout()[:2])
         h.screenshot("state-restored")
         log.saved_on_close(h, prog, frame)
         # What a start took is saved again as it was: the second save is the first, byte for byte.
