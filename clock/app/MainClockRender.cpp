@@ -42,7 +42,7 @@ void CMainClockDlg::MeasureClock(CDC* pDC, CClock* pClock, CPoint ptAt, const CO
     SYSTEMTIME stUtc;
     dtUtcNow.GetAsSystemTime(stUtc);
     COleDateTime dtLocal = GetZoneTime(pClock->m_tzi, stUtc);
-    state.SelectFont(m_gdiCache.Font(pClock->m_lfFont));
+    state.SelectFont(m_gdiCache.Font(pDC->GetSafeHdc(), pClock->m_lfFont));
 
     // The text and its widest line are put together in buffers kept from one draw to the next, so
     // that drawing a clock allocates nothing.
@@ -89,8 +89,8 @@ void CMainClockDlg::MeasureClock(CDC* pDC, CClock* pClock, CPoint ptAt, const CO
 
 void CMainClockDlg::PaintClock(CDC* pDC, CClock* pClock, const CLOCKTEXT& text, BOOL bFrame, DRAWSTATE& state)
 {
-    state.SelectFont(m_gdiCache.Font(pClock->m_lfFont));
-    state.SelectBrush(m_gdiCache.Brush(pClock->m_crBackground));
+    state.SelectFont(m_gdiCache.Font(pDC->GetSafeHdc(), pClock->m_lfFont));
+    state.SelectBrush(m_gdiCache.Brush(pDC->GetSafeHdc(), pClock->m_crBackground));
 
     CRect rect = text.rect;
     if (bFrame)

@@ -129,6 +129,23 @@ inline COLORREF Swap(COLORREF clr)
 {
     return RGB(GetBValue(clr), GetGValue(clr), GetRValue(clr));
 }
+
+BOOL HasAlpha(const DWORD* pBits, size_t nPixels)
+{
+    for (size_t i = 0; i < nPixels; i++)
+        if (pBits[i] & 0xFF000000)
+            return TRUE;
+    return FALSE;
+}
+
+// The pixels of an image without alpha as a blend draws them as they were: opaque, and those of
+// the transparent colour (none: -1) left out, which premultiplied is black with no alpha.
+void MakeOpaque(DWORD* pBits, size_t nPixels, COLORREF clrTransparent)
+{
+    const DWORD dwTransparent = clrTransparent != (COLORREF)-1 ? Swap(clrTransparent) : 0xFFFFFFFF;
+    for (size_t i = 0; i < nPixels; i++)
+        pBits[i] = (pBits[i] & 0x00FFFFFF) == dwTransparent ? 0 : (pBits[i] | 0xFF000000);
+}
 } // namespace
 
 CORXToolbarImageList::CORXToolbarImageList()
@@ -248,9 +265,9 @@ BOOL CORXToolbarImageList::Load(UINT uiResID, HINSTANCE hinstRes, BOOL bAdd)
     HBITMAP hbmp = LoadWellBitmap(hinstRes, MAKEINTRESOURCEA(uiResID), kLoadFlags);
     if (hbmp == NULL)
         return FALSE;
-    m_nBitsPerPixel = BitmapBitsPerPixel(hbmp);
     if (bAdd)
     {
+        // AddImage gives the well its depth and the appended images the colours theirs asks for.
         m_mapOrigResOffsets.SetAt(uiResID, m_iCount);
         int iAdded = AddImage(hbmp);
         ::DeleteObject(hbmp);
@@ -261,9 +278,10 @@ BOOL CORXToolbarImageList::Load(UINT uiResID, HINSTANCE hinstRes, BOOL bAdd)
         }
         m_lstOrigResIds.AddTail(uiResID);
         m_lstOrigResInstances.AddTail(hinstRes);
+        return TRUE;
     }
-    else
-        m_hbmImageWell = hbmp;
+    m_hbmImageWell = hbmp;
+    m_nBitsPerPixel = BitmapBitsPerPixel(hbmp);
     if (m_nBitsPerPixel > 8 && m_nBitsPerPixel < 32)
         MapTo3dColors(FALSE);
     UpdateCount();
@@ -335,6 +353,32 @@ int CORXToolbarImageList::AddImage(HBITMAP hbmp)
             ::DeleteObject(hbmpAdd32);
         return -1;
     }
+
+    // The whole well is drawn by the rule of one depth: the deeper of the well's and the added
+    // bitmap's. Each part is first made what a well of its own depth holds (a 32-bit bitmap without
+    // any alpha is an opaque true-colour one, as the screen's are); going into a 32-bit well, a part
+    // without alpha becomes opaque except where it shows the transparent colour, which a blend does
+    // not look at.
+    const size_t nAdd = (size_t)sizeAdd.cx * sizeAdd.cy;
+    int nAddBits = BitmapBitsPerPixel(hbmp);
+    if (nAddBits > 8 && nAddBits < 32)
+        MapBitsTo3dColors(pAdd, nAdd, nAddBits);
+    else if (nAddBits == 32 && !HasAlpha(pAdd, nAdd))
+        nAddBits = 24;
+    int nOldBits = m_nBitsPerPixel;
+    if (m_hbmImageWell == NULL)
+        nOldBits = 0;
+    else if (nOldBits <= 0)
+        nOldBits = BitmapBitsPerPixel(m_hbmImageWell);
+    const int nBits = std::max(nOldBits, nAddBits);
+    if (nBits == 32)
+    {
+        if (pOld != NULL && nOldBits < 32)
+            MakeOpaque(pOld, (size_t)sizeWell.cx * sizeWell.cy, m_clrTransparent);
+        if (nAddBits < 32)
+            MakeOpaque(pAdd, nAdd, m_clrTransparent);
+    }
+
     memset(pNew, 0, (size_t)cx * cy * 4);
     for (int y = 0; y < cy; y++)
     {
@@ -350,6 +394,7 @@ int CORXToolbarImageList::AddImage(HBITMAP hbmp)
     if (m_hbmImageWell != NULL)
         ::DeleteObject(m_hbmImageWell);
     m_hbmImageWell = hbmpNew;
+    m_nBitsPerPixel = nBits;
     m_bModified = TRUE;
     UpdateCount();
     CreateLightImage();
@@ -569,27 +614,39 @@ BOOL CORXToolbarImageList::MapTo3dColors(BOOL bUseRGBQUAD, COLORREF clrSrc, COLO
     if (hbmp == NULL)
         return FALSE;
     SIZE size = BitmapSize(hbmp);
-    // Pixels of the copy are RGBQUADs (blue in the low byte); the alpha byte is kept.
-    for (int i = 0; i < size.cx * size.cy; i++)
+    if (clrSrc == (COLORREF)-1)
+        MapBitsTo3dColors(pBits, (size_t)size.cx * size.cy, m_nBitsPerPixel);
+    else
     {
-        DWORD dw = pBits[i];
-        COLORREF clrQuad = dw & 0x00FFFFFF;
-        COLORREF clrNew;
-        if (clrSrc == (COLORREF)-1)
+        // Pixels of the copy are RGBQUADs (blue in the low byte); the alpha byte is kept.
+        for (size_t i = 0; i < (size_t)size.cx * size.cy; i++)
         {
-            if (!s_bMapByTable && m_nBitsPerPixel == 24)
-                clrNew = Swap(MapGrayToFace(Swap(clrQuad)));
-            else
-                clrNew = Swap(MapToSysColor(Swap(clrQuad), FALSE));
+            DWORD dw = pBits[i];
+            COLORREF clrQuad = dw & 0x00FFFFFF;
+            if (Swap(clrQuad) == clrSrc)
+                pBits[i] = (dw & 0xFF000000) | Swap(clrDest);
         }
-        else
-            clrNew = (Swap(clrQuad) == clrSrc) ? Swap(clrDest) : clrQuad;
-        if (clrNew != clrQuad)
-            pBits[i] = (dw & 0xFF000000) | clrNew;
     }
     ::DeleteObject(m_hbmImageWell);
     m_hbmImageWell = hbmp;
     return TRUE;
+}
+
+void CORXToolbarImageList::MapBitsTo3dColors(DWORD* pBits, size_t nPixels, int nBitsPerPixel)
+{
+    // RGBQUADs (blue in the low byte); the alpha byte is kept.
+    for (size_t i = 0; i < nPixels; i++)
+    {
+        DWORD dw = pBits[i];
+        COLORREF clrQuad = dw & 0x00FFFFFF;
+        COLORREF clrNew;
+        if (!s_bMapByTable && nBitsPerPixel == 24)
+            clrNew = Swap(MapGrayToFace(Swap(clrQuad)));
+        else
+            clrNew = Swap(MapToSysColor(Swap(clrQuad), FALSE));
+        if (clrNew != clrQuad)
+            pBits[i] = (dw & 0xFF000000) | clrNew;
+    }
 }
 
 COLORREF CORXToolbarImageList::EffectiveTransparent() const
@@ -643,6 +700,7 @@ void CORXToolbarImageList::OnSysColorChange()
         return;
     if (m_hbmImageWell != NULL)
     {
+        BOOL bMapped = FALSE;
         if (m_bUserImagesList)
         {
             // Unsaved edits are the user's work: such a well keeps its bitmap. A saved one is read
@@ -679,11 +737,14 @@ void CORXToolbarImageList::OnSysColorChange()
             {
                 ::DeleteObject(m_hbmImageWell);
                 m_hbmImageWell = rebuilt.m_hbmImageWell;
+                m_nBitsPerPixel = rebuilt.m_nBitsPerPixel;
                 rebuilt.m_hbmImageWell = NULL;
+                // Each appended image was mapped as its own depth asks.
+                bMapped = TRUE;
             }
         }
         UpdateCount();
-        if (m_nBitsPerPixel > 8 && m_nBitsPerPixel < 32)
+        if (!bMapped && m_nBitsPerPixel > 8 && m_nBitsPerPixel < 32)
             MapTo3dColors(FALSE);
         CreateLightImage();
     }

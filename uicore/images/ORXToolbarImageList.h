@@ -57,6 +57,8 @@ public:
 public:
     BOOL Load(UINT uiResID, HINSTANCE hinstRes = NULL, BOOL bAdd = FALSE);
     BOOL LoadFromFile(LPCTSTR lpszBmpFileName);
+    // Appends the bitmap's images, each drawn as in a well of its own depth: the well takes the
+    // deeper depth of the two. The index of the last image, -1 on failure.
     int AddImage(HBITMAP hbmp);
     BOOL UpdateImage(int iImage, HBITMAP hbmp);
     BOOL Save(LPCTSTR lpszBmpFileName = NULL);
@@ -87,6 +89,8 @@ public:
 
     // Implementation
 protected:
+    // MapTo3dColors from -1 over the 32-bit pixels of a bitmap of that depth.
+    static void MapBitsTo3dColors(DWORD* pBits, size_t nPixels, int nBitsPerPixel);
     void UpdateCount();
     void CreateLightImage();
     void UpdateLightShadowColor();

@@ -656,7 +656,9 @@ void CORXDropDownToolbarButton::SetDefaultCommand(UINT uiCmd)
         }
         iPosition++;
     }
-    // The button's own image is the command's: its size then makes room for what it draws.
+    // The button's own image is the command's on the palette: its size then makes room for what it
+    // draws. The index is the palette's own, which the button's lock keeps from the command manager;
+    // a menu item made from the button takes the command's shared image instead.
     m_bUserButton = m_bLocalUserButton;
     if (m_bUserButton)
         m_iUserImage = m_iSelectedImage;

@@ -1278,8 +1278,7 @@ CORXToolbarButton* CORXPopupMenuBar::CreateDroppedButton(COleDataObject* pDataOb
         OnSetDefaultButtonText(pButton);
     CORXToolbarMenuButton* pItem = NULL;
     if (!pButton->m_strText.IsEmpty())
-        pItem = new CORXToolbarMenuButton(pButton->m_nID, NULL, pButton->GetImage(), pButton->m_strText,
-                                          pButton->m_bUserButton);
+        pItem = CORXToolbarMenuButton::CreateItemFor(*pButton, pButton->m_strText);
     delete pButton;
     return pItem;
 }

@@ -86,6 +86,16 @@ CORXToolbarMenuButton::CORXToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage,
     CreateFromMenu(hMenu);
 }
 
+CORXToolbarMenuButton* CORXToolbarMenuButton::CreateItemFor(const CORXToolbarButton& button, LPCTSTR lpszText,
+                                                            BOOL bLockedBar)
+{
+    // The command manager takes an item's image as its command's for every button of the command
+    // made later; an index into another list would give them all another command's picture.
+    if (bLockedBar || button.IsLocked())
+        return new CORXToolbarMenuButton(button.m_nID, NULL, -1, lpszText);
+    return new CORXToolbarMenuButton(button.m_nID, NULL, button.GetImage(), lpszText, button.m_bUserButton);
+}
+
 CORXToolbarMenuButton::~CORXToolbarMenuButton()
 {
     if (m_pPopupMenu != NULL)
@@ -991,8 +1001,7 @@ CORXPopupMenu* CCustomizeButton::CreatePopupMenu()
         }
         else if (pButton->m_nID != 0 && pButton->m_nID != (UINT)-1)
         {
-            pItem = new CORXToolbarMenuButton(pButton->m_nID, NULL, bLocked ? -1 : pButton->GetImage(),
-                                              strText, pButton->m_bUserButton);
+            pItem = CreateItemFor(*pButton, strText, bLocked);
         }
         if (pItem == NULL)
         {

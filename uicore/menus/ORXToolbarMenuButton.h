@@ -25,6 +25,13 @@ public:
     CORXToolbarMenuButton(UINT uiID, HMENU hMenu, int iImage, LPCTSTR lpszText = NULL,
                           BOOL bUserButton = FALSE);
     virtual ~CORXToolbarMenuButton();
+    // The menu item of a bar's button, with the text given: the chevron's menu and a drop on a
+    // pop-up menu make theirs here. It takes the button's image only when that is one of the
+    // images every bar shares: a locked button's image, like every image of a locked bar
+    // (bLockedBar), is one of its own bar's or palette's, and the item takes its command's own
+    // image instead, or none.
+    static CORXToolbarMenuButton* CreateItemFor(const CORXToolbarButton& button, LPCTSTR lpszText,
+                                                BOOL bLockedBar = FALSE);
 
     // Overrides of the button
 public:

@@ -12,7 +12,8 @@ public:
     explicit CMainClockDlgProbe(CMainClockDlg& dlg)
         : m_alarmEngine(dlg.m_alarmEngine), m_clocks(dlg.m_clocks), m_pDefClock(dlg.m_pDefClock),
           m_settings(dlg.m_settings), m_strProgramFolder(dlg.m_strProgramFolder),
-          m_nMenuClock(dlg.m_nMenuClock), m_nLayout(dlg.m_nLayout)
+          m_nMenuClock(dlg.m_nMenuClock), m_nLayout(dlg.m_nLayout), m_gdiCache(dlg.m_gdiCache),
+          m_dcPass(dlg.m_dcPass)
     {
     }
 
@@ -31,6 +32,8 @@ public:
     CString& m_strProgramFolder;
     int& m_nMenuClock;
     int& m_nLayout;
+    CClockGdiCache& m_gdiCache;
+    CDC& m_dcPass; // the memory context a pass draws in, once one was drawn
 };
 
 #endif // VELMORA_MAINCLOCKDLGPROBE_H

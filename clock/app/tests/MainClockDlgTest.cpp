@@ -1,9 +1,13 @@
 // Rules of the clock window: where new clocks go, what a new clock copies from the default clock,
 // the alarm time format, the start-up Run key entry, what a repaint may change, the picture of a
-// pass, data files that give no clock, the window's size, the update handlers behind the context
-// menu's commands, and the alarms and diary days reached through the window.
+// pass, the fonts and brushes the drawing cache deletes, data files that give no clock, the
+// window's size, the update handlers behind the context menu's commands, and the alarms and diary
+// days reached through the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "Alarms.h"
@@ -275,6 +279,119 @@ TEST(MainClockDlg, APassIsTheBackgroundWithEachClockDrawnOnIt)
         EXPECT_EQ(0, nDifferent) << "layout " << nLayout;
         EXPECT_GT(alone.Count(colours[2][0]), 0) << "the clocks were drawn";
     }
+    dlg.DestroyWindow();
+    SetTimeSource(NULL);
+}
+
+namespace
+{
+// The system's fonts and brushes, each delete checked first against the contexts the clocks are
+// drawn in: deleting an object one of them holds selected fails, as Windows has it, and the object
+// stays made.
+class CWatchedGdiObjects : public IClockGdiObjects
+{
+public:
+    ~CWatchedGdiObjects()
+    {
+        for (HGDIOBJ hObject : m_made)
+            ::DeleteObject(hObject);
+    }
+    HFONT MakeFont(const LOGFONT& lf) override { return Made(::CreateFontIndirect(&lf)); }
+    HBRUSH MakeBrush(COLORREF clr) override { return Made(::CreateSolidBrush(clr)); }
+    BOOL Delete(HGDIOBJ hObject) override
+    {
+        for (CDC* pDC : m_contexts)
+        {
+            HDC hDC = pDC->GetSafeHdc();
+            if (hDC != NULL && (::GetCurrentObject(hDC, OBJ_FONT) == hObject ||
+                                ::GetCurrentObject(hDC, OBJ_BRUSH) == hObject))
+            {
+                m_nSelectedDeletes++;
+                return FALSE;
+            }
+        }
+        m_made.erase(hObject);
+        return ::DeleteObject(hObject);
+    }
+
+    std::vector<CDC*> m_contexts;
+    std::set<HGDIOBJ> m_made; // made and not deleted
+    int m_nSelectedDeletes = 0;
+
+private:
+    template <class T> T Made(T hObject)
+    {
+        if (hObject != NULL)
+            m_made.insert(hObject);
+        return hObject;
+    }
+};
+} // namespace
+
+// Twenty clocks of twenty colours and fonts, more than the drawing cache holds, in the window's
+// passes and drawn one by one as the configuration preview does: the cache never deletes the font
+// or brush that the previous clock left selected (Windows refuses, and the handle would be lost
+// for good), and every object it made and did not delete is one it still holds, no more than its
+// bound. The colours and fonts go round in a seeded order; a failure names its seed and pass.
+TEST(MainClockDlg, TheDrawingCacheDeletesNothingSelectedAndLosesNoHandle)
+{
+    ResetAppTestProfile();
+    CFixedUtc fixed;
+    SetTimeSource(&fixed);
+    CTestFolder folder;
+    CWatchedGdiObjects objects;
+    CMainClockDlg dlg;
+    dlg.SetDataFolder(folder.Path() + _T("\\"));
+    ASSERT_TRUE(dlg.Create(IDD_VELMORA_DIALOG, NULL));
+    CMainClockDlgProbe probe(dlg);
+    probe.DeleteClocks();
+    probe.m_gdiCache.Clear();
+    probe.m_gdiCache.SetObjects(&objects);
+    const int kClocks = 20;
+    for (int i = 0; i < kClocks; i++)
+        probe.m_clocks.Add(new CClock);
+    CTestSurface pass(400, 300, TRUE);
+    CTestSurface alone(400, 100, TRUE);
+    objects.m_contexts = {&probe.m_dcPass, alone.DC(), pass.DC()};
+    SYSTEMTIME st;
+    fixed.GetUtcTime(st);
+
+    const int kSeeds = 5, kPasses = 40;
+    for (unsigned int nSeed = 1; nSeed <= kSeeds; nSeed++)
+    {
+        std::mt19937 random(nSeed);
+        std::vector<int> fonts(kClocks);
+        for (int i = 0; i < kClocks; i++)
+            fonts[i] = i;
+        for (int nPass = 0; nPass < kPasses; nPass++)
+        {
+            const int nColourShift = (int)(random() % kClocks);
+            std::shuffle(fonts.begin(), fonts.end(), random);
+            for (int i = 0; i < kClocks; i++)
+            {
+                CClock* pClock = (CClock*)probe.m_clocks.GetAt(i);
+                const int nColour = (i + nColourShift) % kClocks;
+                pClock->m_crBackground = RGB(10 * nColour, 255 - 10 * nColour, 128);
+                pClock->m_lfFont.lfHeight = -(8 + fonts[i]);
+            }
+            const BOOL bAlone = random() % 3 == 0;
+            if (bAlone)
+                for (int i = 0; i < kClocks; i++)
+                    dlg.RenderClock(alone.DC(), (CClock*)probe.m_clocks.GetAt(i), CRect(0, 0, 0, 0),
+                                    COleDateTime(st), TRUE);
+            else
+                dlg.DrawClocks(pass.DC());
+            ASSERT_EQ(0, objects.m_nSelectedDeletes)
+                << "seed " << nSeed << " pass " << nPass << (bAlone ? " (one by one)" : " (the window)");
+            ASSERT_EQ(objects.m_made.size(), probe.m_gdiCache.GetCount())
+                << "seed " << nSeed << " pass " << nPass << ": handles lost";
+            ASSERT_LE(probe.m_gdiCache.GetCount(), (size_t)(2 * CClockGdiCache::kMost))
+                << "seed " << nSeed << " pass " << nPass;
+        }
+    }
+    probe.m_gdiCache.Clear();
+    EXPECT_TRUE(objects.m_made.empty());
+    probe.m_gdiCache.SetObjects(NULL);
     dlg.DestroyWindow();
     SetTimeSource(NULL);
 }

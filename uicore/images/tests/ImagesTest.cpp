@@ -1,6 +1,9 @@
-// Image wells: loading, appending, colour mapping, user wells across colour changes, the glyphs.
+// Image wells: loading, appending, colour mapping, user wells across colour changes, images of
+// mixed depths in one well, the glyphs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -315,4 +318,178 @@ TEST(MenuImages, TheGlyphStripHasFortyMagentaBackedImagesInTheirNumbers)
     EXPECT_EQ(NULL, CORXMenuImages::Images().GetImageWell());
     EXPECT_EQ(CSize(9, 9), CORXMenuImages::Size());
     EXPECT_NE((HBITMAP)NULL, CORXMenuImages::Images().GetImageWell());
+}
+
+namespace
+{
+const COLORREF kMixedTransparent = RGB(255, 0, 255);
+const COLORREF kMixedGround = RGB(30, 60, 90);
+const int kMixedDepths[] = {1, 4, 8, 16, 24, 32};
+
+// A bottom-up bitmap file of two 16 x 15 images at a depth. Up to 8 bits a pixel the colours come
+// from a whole table whose first entry is the transparent magenta; at 16 and 24 bits some pixels
+// are magenta (and at 24 some of the classic greys that wells map); at 32 bits the pixels carry an
+// alpha of 0, 85, 170 or 255, premultiplied.
+Bytes MixedDepthFile(int nBits)
+{
+    const int cx = 32, cy = 15;
+    const int nColors = nBits <= 8 ? 1 << nBits : 0;
+    const int nStride = ((cx * nBits + 31) / 32) * 4;
+    const DWORD dwOffBits = (DWORD)(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + nColors * 4);
+    BITMAPFILEHEADER bfh = {0x4D42, dwOffBits + (DWORD)(nStride * cy), 0, 0, dwOffBits};
+    BITMAPINFOHEADER bih = {};
+    bih.biSize = sizeof(bih);
+    bih.biWidth = cx;
+    bih.biHeight = cy;
+    bih.biPlanes = 1;
+    bih.biBitCount = (WORD)nBits;
+    Bytes file(dwOffBits + nStride * cy, 0);
+    memcpy(file.data(), &bfh, sizeof(bfh));
+    memcpy(file.data() + sizeof(bfh), &bih, sizeof(bih));
+    BYTE* pTable = file.data() + sizeof(bfh) + sizeof(bih);
+    for (int i = 0; i < nColors; i++)
+    {
+        COLORREF clr =
+            i == 0 ? kMixedTransparent : RGB(i * 53 % 256, (i * 97 + 40) % 256, (i * 29 + 80) % 256);
+        pTable[4 * i] = GetBValue(clr);
+        pTable[4 * i + 1] = GetGValue(clr);
+        pTable[4 * i + 2] = GetRValue(clr);
+    }
+    for (int y = 0; y < cy; y++)
+    {
+        BYTE* pRow = file.data() + dwOffBits + (cy - 1 - y) * nStride;
+        for (int x = 0; x < cx; x++)
+        {
+            const BOOL bMagenta = (x + y) % 7 == 0;
+            const int r = (x * 8 + y * 3) % 256, g = (y * 17 + x / 16 * 60) % 256, b = (x * 5 + y * 11) % 256;
+            if (nBits <= 8)
+            {
+                const int iColor = bMagenta ? 0 : (x + 2 * y + 5 * (x / 16)) % nColors;
+                const int nBit = x * nBits;
+                pRow[nBit / 8] |= (BYTE)(iColor << (8 - nBits - nBit % 8));
+            }
+            else if (nBits == 16)
+            {
+                const WORD w =
+                    bMagenta ? (WORD)(31 << 10 | 31) : (WORD)((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+                pRow[2 * x] = (BYTE)w;
+                pRow[2 * x + 1] = (BYTE)(w >> 8);
+            }
+            else if (nBits == 24)
+            {
+                COLORREF clr = bMagenta            ? kMixedTransparent
+                               : (x + y) % 11 == 0 ? RGB(128, 128, 128)
+                                                   : RGB(r, g, b);
+                pRow[3 * x] = GetBValue(clr);
+                pRow[3 * x + 1] = GetGValue(clr);
+                pRow[3 * x + 2] = GetRValue(clr);
+            }
+            else
+            {
+                const int a = 85 * ((x + 2 * y) % 4);
+                pRow[4 * x] = (BYTE)(b * a / 255);
+                pRow[4 * x + 1] = (BYTE)(g * a / 255);
+                pRow[4 * x + 2] = (BYTE)(r * a / 255);
+                pRow[4 * x + 3] = (BYTE)a;
+            }
+        }
+    }
+    return file;
+}
+
+// Two images of a list from the first one, drawn side by side on the ground and read back.
+std::vector<COLORREF> DrawnPair(CORXToolbarImageList& images, int iFirst)
+{
+    CTestSurface surface(2 * 18, 17, kMixedGround);
+    CORXDrawState ds;
+    if (images.PrepareDrawImage(ds))
+    {
+        for (int i = 0; i < 2; i++)
+            images.Draw(surface.DC(), 1 + 18 * i, 1, iFirst + i);
+        images.EndDrawImage(ds);
+    }
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < surface.Height(); y++)
+        for (int x = 0; x < surface.Width(); x++)
+            pixels.push_back(surface.At(x, y));
+    return pixels;
+}
+
+int Differences(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+{
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); i++)
+        n += a[i] != b[i] ? 1 : 0;
+    return n + (int)(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+}
+
+HBITMAP LoadLikeAWell(const CString& strFile)
+{
+    return (HBITMAP)::LoadImage(NULL, strFile, IMAGE_BITMAP, 0, 0,
+                                LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS);
+}
+} // namespace
+
+// Images of 1, 4, 8, 16, 24 and 32 bits a pixel (with alpha) put together in one well, a user well
+// of one depth with another's added or an empty list given all six in turn, each draw as they do
+// in a well of their own depth: older images keep their colours, newer ones their alpha, and the
+// transparent colour of the lower depths stays transparent.
+TEST(ImageList, ImagesOfMixedDepthsEachDrawAsInAWellOfTheirOwn)
+{
+    CTestFolder folder;
+    std::map<int, CString> files;
+    std::map<int, std::vector<COLORREF>> alone;
+    for (int nBits : kMixedDepths)
+    {
+        CString strName;
+        strName.Format(_T("depth%d.bmp"), nBits);
+        folder.Write(strName, MixedDepthFile(nBits));
+        files[nBits] = folder.File(strName);
+        CORXToolbarImageList own;
+        own.SetTransparentColor(kMixedTransparent);
+        ASSERT_TRUE(own.LoadFromFile(files[nBits])) << nBits;
+        ASSERT_EQ(nBits, own.GetBitsPerPixel());
+        ASSERT_EQ(2, own.GetCount());
+        alone[nBits] = DrawnPair(own, 0);
+        // The oracle draws something of its own, and leaves the ground where it is transparent.
+        EXPECT_LT(Differences(alone[nBits], DrawnPair(own, 2)), (int)alone[nBits].size() * 9 / 10) << nBits;
+        EXPECT_GT(Differences(alone[nBits], DrawnPair(own, 2)), (int)alone[nBits].size() / 3) << nBits;
+    }
+
+    for (int nFirst : kMixedDepths)
+        for (int nAdded : kMixedDepths)
+        {
+            CORXToolbarImageList mixed;
+            mixed.SetTransparentColor(kMixedTransparent);
+            ASSERT_TRUE(mixed.LoadFromFile(files[nFirst]));
+            HBITMAP hbmp = LoadLikeAWell(files[nAdded]);
+            ASSERT_NE((HBITMAP)NULL, hbmp);
+            EXPECT_EQ(3, mixed.AddImage(hbmp));
+            ::DeleteObject(hbmp);
+            EXPECT_EQ(0, Differences(alone[nFirst], DrawnPair(mixed, 0)))
+                << "the " << nFirst << "-bit images of a well with " << nAdded << "-bit ones added";
+            EXPECT_EQ(0, Differences(alone[nAdded], DrawnPair(mixed, 2)))
+                << "the " << nAdded << "-bit images added to a well of " << nFirst << " bits";
+        }
+
+    // All six, shallow to deep and deep to shallow, into an empty list.
+    for (BOOL bDeepFirst : {FALSE, TRUE})
+    {
+        CORXToolbarImageList mixed;
+        mixed.SetTransparentColor(kMixedTransparent);
+        std::vector<int> order(std::begin(kMixedDepths), std::end(kMixedDepths));
+        if (bDeepFirst)
+            std::reverse(order.begin(), order.end());
+        for (int nBits : order)
+        {
+            HBITMAP hbmp = LoadLikeAWell(files[nBits]);
+            ASSERT_NE((HBITMAP)NULL, hbmp);
+            mixed.AddImage(hbmp);
+            ::DeleteObject(hbmp);
+        }
+        ASSERT_EQ(12, mixed.GetCount());
+        for (size_t i = 0; i < order.size(); i++)
+            EXPECT_EQ(0, Differences(alone[order[i]], DrawnPair(mixed, 2 * (int)i)))
+                << "the " << order[i] << "-bit images of all six" << (bDeepFirst ? ", deepest first" : "");
+    }
 }

@@ -1,14 +1,18 @@
 // The drop-down tool bar: the palette shows the source bar's own buttons, choosing one sends
 // its command and makes it the button's current command, the press delay, placement near the
-// bottom of the screen, storing the button and its menu form.
+// bottom of the screen, storing the button and its menu form, and the image of the menu item the
+// button becomes behind the chevron or dropped on a pop-up menu.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "DemoIds.h"
+#include "ORXCommandManager.h"
 #include "ORXDropDownToolBar.h"
 #include "ORXMenuBar.h"
 #include "ORXPopupMenu.h"
+#include "ORXPopupMenuBar.h"
+#include "ORXToolbarImageList.h"
 #include "ORXToolbarMenuButton.h"
 #include "TestSupport.h"
 #include "TestWindows.h"
@@ -382,6 +386,90 @@ TEST_F(DropDownTest, OnAMenuBarThePaletteIsTheDroppedButtonAndStaysUntilItIsDone
     pLast->OnCancelMode();
     PumpPending();
     bar.DestroyWindow();
+}
+
+namespace
+{
+// The button's current command is Bold, the palette's fourth image. The shared images hold seven,
+// so that an index of them stores and loads; Bold has either none of them or the sixth (5), which
+// is not the palette's index. For each, the menu item that pMakeItem makes from the button shows
+// the command's own image or none, the command manager keeps the command's image, and a copy of
+// the item and what the item stores say the same.
+template <class MakeItem> void CheckItemsImage(CORXDropDownToolbarButton& button, MakeItem makeItem)
+{
+    ASSERT_TRUE(CORXToolBar::GetImages().Load(IDR_DEMO_TOOLBAR, NULL, TRUE));
+    ASSERT_EQ(7, CORXToolBar::GetImages().GetCount());
+    button.SetDefaultCommand(ID_DEMO_BOLD);
+    ASSERT_EQ(3, button.GetShownImage());
+    CORXCommandManager* pMgr = CORXCommandManager::GetCmdMgr();
+    for (int iOwn : {-1, 5})
+    {
+        pMgr->ClearAllCmdImages();
+        if (iOwn >= 0)
+            pMgr->SetCmdImage(ID_DEMO_BOLD, iOwn, FALSE);
+        CORXToolbarButton* pItem = makeItem();
+        ASSERT_NE((CORXToolbarButton*)NULL, pItem);
+        EXPECT_TRUE(pItem->IsKindOf(RUNTIME_CLASS(CORXToolbarMenuButton)));
+        EXPECT_EQ((UINT)ID_DEMO_BOLD, pItem->m_nID);
+        EXPECT_EQ(iOwn, pItem->GetImage()) << "the item of a command whose own image is " << iOwn;
+        EXPECT_EQ(iOwn, pMgr->GetCmdImage(ID_DEMO_BOLD, FALSE)) << iOwn;
+        EXPECT_EQ(-1, pMgr->GetCmdImage(ID_DEMO_BOLD, TRUE)) << iOwn;
+
+        CORXToolbarButton* pCopy = pItem->Clone();
+        ASSERT_NE((CORXToolbarButton*)NULL, pCopy);
+        EXPECT_EQ(iOwn, pCopy->GetImage()) << iOwn;
+        delete pCopy;
+        CORXToolbarMenuButton stored;
+        ASSERT_TRUE(LoadFromBytes(stored, StoreToBytes(*pItem))) << iOwn;
+        EXPECT_EQ(iOwn, stored.GetImage()) << iOwn;
+        EXPECT_EQ(iOwn, pMgr->GetCmdImage(ID_DEMO_BOLD, FALSE)) << iOwn;
+        // The item built later from the command alone, as a menu makes its items.
+        CORXToolbarMenuButton later(ID_DEMO_BOLD, NULL, -1, _T("Bold"));
+        EXPECT_EQ(iOwn, later.GetImage()) << iOwn;
+    }
+    pMgr->ClearAllCmdImages();
+    CORXToolBar::GetImages().Clear();
+}
+} // namespace
+
+// Hidden behind the chevron, the button becomes an item of the chevron's menu.
+TEST_F(DropDownTest, BehindTheChevronItsItemTakesTheCommandsOwnImageOrNone)
+{
+    CCustomizeButton* pChevron = new CCustomizeButton;
+    ASSERT_GE(m_pHost->InsertButton(pChevron), 0);
+    pChevron->AddInvisibleButton(m_pButton);
+    CheckItemsImage(*m_pButton, [&]() -> CORXToolbarButton* {
+        pChevron->OnCancelMode();
+        PumpPending();
+        if (!pChevron->OpenPopupMenu(m_pHost) || pChevron->GetPopupMenu() == NULL)
+            return NULL;
+        CORXPopupMenuBar* pItems = pChevron->GetPopupMenu()->GetMenuBar();
+        return pItems->GetCount() == 1 ? pItems->GetButton(0) : NULL;
+    });
+    pChevron->OnCancelMode();
+    PumpPending();
+}
+
+// Dragged in customise mode onto a pop-up menu, the button comes back from its drag data and the
+// menu makes its item of it.
+TEST_F(DropDownTest, DraggedOntoAPopUpMenuItsItemTakesTheCommandsOwnImageOrNone)
+{
+    CORXToolBar::SetCustomizeMode(TRUE);
+    CORXPopupMenuBar menuBar;
+    std::vector<CORXToolbarButton*> items;
+    CheckItemsImage(*m_pButton, [&]() -> CORXToolbarButton* {
+        COleDataSource source;
+        if (!m_pButton->PrepareDrag(source))
+            return NULL;
+        COleDataObject data;
+        data.Attach(source.GetIDataObject(), FALSE);
+        CORXToolbarButton* pItem = menuBar.CreateDroppedButton(&data);
+        items.push_back(pItem);
+        return pItem;
+    });
+    for (CORXToolbarButton* pItem : items)
+        delete pItem;
+    CORXToolBar::SetCustomizeMode(FALSE);
 }
 
 TEST(DropDownButtonTest, StoresItsSourceBarByResourceAndExportsAMenu)
