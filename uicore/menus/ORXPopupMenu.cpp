@@ -536,7 +536,7 @@ BOOL CORXPopupMenu::ApproveShow(CORXPopupMenu* pMenu)
 
 void CORXPopupMenu::SettleChain(CORXPopupMenu* pMenu, CORXPopupMenu* pOpened)
 {
-    // Closing a sub-menu below comes back here from its own closing: the walk under way finishes.
+    // A sub-menu closed below comes back here from its own closing: the walk under way finishes.
     static BOOL s_bSettling = FALSE;
     if (s_bSettling || CORXToolBar::IsCustomizeMode() || !IsStayingMenu(pMenu))
         return;
@@ -566,17 +566,22 @@ void CORXPopupMenu::SettleChain(CORXPopupMenu* pMenu, CORXPopupMenu* pOpened)
             else if (pBar->IsOwnItem(pWaiting) && pWaiting->IsDroppedDown())
                 pKeep = pWaiting;
         }
-        if (pBar->m_pDelayedClosePopupMenuButton != NULL && pBar->m_pDelayedClosePopupMenuButton != pKeep)
+        // Only an opening leaves a second sub-menu open beside the one kept (closing one leaves the
+        // others as they were); a sub-menu that is closing already is left to its closing.
+        if (pOpened != NULL)
         {
-            // A close that waited for its delay happens now, and nothing is left to wait for.
-            pBar->m_pDelayedClosePopupMenuButton = NULL;
-            pBar->KillTimer(ORX_SUBMENU_CLOSE_TIMER);
-        }
-        for (int i = 0; i < pBar->GetCount(); i++)
-        {
-            CORXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pBar->GetButton(i));
-            if (pItem != NULL && pItem != pKeep && pItem->IsDroppedDown())
-                pItem->OnCancelMode();
+            if (pBar->m_pDelayedClosePopupMenuButton != NULL && pBar->m_pDelayedClosePopupMenuButton != pKeep)
+            {
+                // A close that waited for its delay happens now, and nothing is left to wait for.
+                pBar->m_pDelayedClosePopupMenuButton = NULL;
+                pBar->KillTimer(ORX_SUBMENU_CLOSE_TIMER);
+            }
+            for (int i = 0; i < pBar->GetCount(); i++)
+            {
+                CORXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pBar->GetButton(i));
+                if (pItem != NULL && pItem != pKeep && pItem->IsDroppedDown())
+                    pItem->OnCancelMode();
+            }
         }
         if (pKeep == NULL || !IsStayingMenu(pKeep->GetPopupMenu()))
             break;
