@@ -538,7 +538,13 @@ void CORXPopupMenu::SettleChain(CORXPopupMenu* pMenu, CORXPopupMenu* pOpened)
 {
     // A sub-menu closed below comes back here from its own closing: the walk under way finishes.
     static BOOL s_bSettling = FALSE;
-    if (s_bSettling || CORXToolBar::IsCustomizeMode() || !IsStayingMenu(pMenu))
+    if (s_bSettling || !IsStayingMenu(pMenu))
+        return;
+    // While the user customises, items open their menus as they are dropped on and the menus stay
+    // as they are: a menu that opens takes the keys as it was shown, and once one closes the keys
+    // follow the innermost one left.
+    const BOOL bCustomize = CORXToolBar::IsCustomizeMode();
+    if (bCustomize && pOpened != NULL)
         return;
     s_bSettling = TRUE;
     CORXPopupMenu* pTop = pMenu;
@@ -551,7 +557,9 @@ void CORXPopupMenu::SettleChain(CORXPopupMenu* pMenu, CORXPopupMenu* pOpened)
         CORXPopupMenuBar* pBar = pInner->ItemBar();
         CORXToolbarMenuButton* pKeep = NULL;
         BOOL bOpenedHere = FALSE;
-        if (pInner != pOpened)
+        if (bCustomize)
+            pKeep = pBar->FindOpenSubMenuItem();
+        else if (pInner != pOpened)
         {
             CORXToolbarMenuButton* pHot =
                 DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pBar->GetButton(pBar->GetHighlightedButtonIndex()));
@@ -568,7 +576,7 @@ void CORXPopupMenu::SettleChain(CORXPopupMenu* pMenu, CORXPopupMenu* pOpened)
         }
         // Only an opening leaves a second sub-menu open beside the one kept (closing one leaves the
         // others as they were); a sub-menu that is closing already is left to its closing.
-        if (pOpened != NULL)
+        if (pOpened != NULL && !bCustomize)
         {
             if (pBar->m_pDelayedClosePopupMenuButton != NULL && pBar->m_pDelayedClosePopupMenuButton != pKeep)
             {
