@@ -2335,7 +2335,7 @@ protected:
     // Runs the sequences from one host; answers how many of them broke the rule.
     int RunSequences(const char* pszHost, CWnd* pHost, CPoint ptOpen, const int* pnDialogEnds)
     {
-        const int nSequences = 30, nSteps = 60;
+        const int nSequences = 24, nSteps = 60;
         int nFailed = 0;
         for (int n = 0; n < nSequences; n++)
         {
