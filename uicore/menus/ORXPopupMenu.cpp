@@ -44,6 +44,12 @@ DWORD NowMs()
 {
     return (DWORD)((double)clock() * 1000.0 / CLOCKS_PER_SEC);
 }
+
+// A menu of a chain that stays: its window lives and is neither closing nor going.
+BOOL IsStayingMenu(const CORXPopupMenu* pMenu)
+{
+    return pMenu != NULL && ::IsWindow(pMenu->GetSafeHwnd()) && !pMenu->IsClosing() && !pMenu->IsDestroying();
+}
 } // namespace
 
 /////////////////////////////////////////////////////////////////////////////
@@ -338,6 +344,7 @@ BOOL CORXPopupMenu::Create(CWnd* pWndParent, int x, int y, HMENU hMenu, BOOL bLo
     SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (CORXToolBar::IsCustomizeMode())
         ItemBar()->RedrawWindow();
+    SettleChain(this, this);
     return TRUE;
 }
 
@@ -527,6 +534,91 @@ BOOL CORXPopupMenu::ApproveShow(CORXPopupMenu* pMenu)
     return bApprove;
 }
 
+void CORXPopupMenu::SettleChain(CORXPopupMenu* pMenu, CORXPopupMenu* pOpened)
+{
+    // A sub-menu closed below comes back here from its own closing: the walk under way finishes.
+    static BOOL s_bSettling = FALSE;
+    if (s_bSettling || !IsStayingMenu(pMenu))
+        return;
+    // While the user customises, items open their menus as they are dropped on and the menus stay
+    // as they are: a menu that opens takes the keys as it was shown, and once one closes the keys
+    // follow the innermost one left.
+    const BOOL bCustomize = CORXToolBar::IsCustomizeMode();
+    if (bCustomize && pOpened != NULL)
+        return;
+    s_bSettling = TRUE;
+    CORXPopupMenu* pTop = pMenu;
+    for (int nDepth = 0; nDepth < 64 && IsStayingMenu(pTop->GetParentPopupMenu()); nDepth++)
+        pTop = pTop->GetParentPopupMenu();
+
+    CORXPopupMenu* pInner = pTop;
+    for (int nDepth = 0; nDepth < 64; nDepth++)
+    {
+        CORXPopupMenuBar* pBar = pInner->ItemBar();
+        CORXToolbarMenuButton* pKeep = NULL;
+        BOOL bOpenedHere = FALSE;
+        if (bCustomize)
+            pKeep = pBar->FindOpenSubMenuItem();
+        else if (pInner != pOpened)
+        {
+            CORXToolbarMenuButton* pHot =
+                DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pBar->GetButton(pBar->GetHighlightedButtonIndex()));
+            CORXToolbarMenuButton* pWaiting = pBar->m_pDelayedClosePopupMenuButton;
+            if (pOpened != NULL && pOpened->m_pParentBtn != NULL && pBar->IsOwnItem(pOpened->m_pParentBtn))
+            {
+                pKeep = pOpened->m_pParentBtn;
+                bOpenedHere = TRUE;
+            }
+            else if (pHot != NULL && pHot->IsDroppedDown())
+                pKeep = pHot;
+            else if (pBar->IsOwnItem(pWaiting) && pWaiting->IsDroppedDown())
+                pKeep = pWaiting;
+        }
+        // Only an opening leaves a second sub-menu open beside the one kept (closing one leaves the
+        // others as they were); a sub-menu that is closing already is left to its closing.
+        if (pOpened != NULL && !bCustomize)
+        {
+            if (pBar->m_pDelayedClosePopupMenuButton != NULL && pBar->m_pDelayedClosePopupMenuButton != pKeep)
+            {
+                // A close that waited for its delay happens now, and nothing is left to wait for.
+                pBar->m_pDelayedClosePopupMenuButton = NULL;
+                pBar->KillTimer(ORX_SUBMENU_CLOSE_TIMER);
+            }
+            for (int i = 0; i < pBar->GetCount(); i++)
+            {
+                CORXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pBar->GetButton(i));
+                if (pItem != NULL && pItem != pKeep && pItem->IsDroppedDown())
+                    pItem->OnCancelMode();
+            }
+        }
+        if (pKeep == NULL || !IsStayingMenu(pKeep->GetPopupMenu()))
+            break;
+        if (bOpenedHere)
+        {
+            // The item whose menu opened is where the highlight is, whatever opened it.
+            if (pBar->m_pDelayedClosePopupMenuButton == pKeep)
+            {
+                pBar->m_pDelayedClosePopupMenuButton = NULL;
+                pBar->KillTimer(ORX_SUBMENU_CLOSE_TIMER);
+            }
+            int iKeep = pBar->ButtonToIndex(pKeep);
+            if (pBar->m_iHighlighted != iKeep)
+            {
+                int iOld = pBar->m_iHighlighted;
+                pBar->m_iHighlighted = iKeep;
+                pBar->m_iHot = iKeep;
+                pBar->InvalidateButton(iOld);
+                pBar->InvalidateButton(iKeep);
+            }
+        }
+        pInner = pKeep->GetPopupMenu();
+    }
+    s_bSettling = FALSE;
+    // Through the hosts, so that the frame or the dialog the chain belongs to routes the keys there.
+    if (pInner != m_pActivePopupMenu)
+        OnShowPopup(NULL, pInner);
+}
+
 void CORXPopupMenu::CaptureScreen()
 {
     m_bmpScreen.DeleteObject();
@@ -609,8 +701,10 @@ void CORXPopupMenu::ShowAllItems()
 {
     if (m_pParentBtn == NULL)
         return;
-    // The menu opens again, with more items: it sounds as a menu opening does.
+    // The menu opens again, with more items: it sounds as a menu opening does, and the items that
+    // go take their sub-menus with them.
     CORXMenuSound::PlayMenuSound(2);
+    SettleChain(this, this);
     ItemBar()->m_iHot = -1;
     CORXMenuBar::SetShowAllCommands(TRUE);
     ShowWindow(SW_HIDE);
@@ -1429,12 +1523,7 @@ void CORXPopupMenu::CloseMenu(BOOL bSetFocusToBar)
     m_bIsClosing = TRUE;
     CORXPopupMenu* pParentMenu = GetParentPopupMenu();
     if (pParentMenu != NULL)
-    {
-        m_bCloseParent = FALSE;
-        OnShowPopup(NULL, pParentMenu);
-        if (m_pActivePopupMenu == this)
-            m_pActivePopupMenu = pParentMenu;
-    }
+        m_bCloseParent = FALSE; // the parent takes the keys again once this menu has gone
     else
     {
         SetActiveInDialog(FALSE);
@@ -1458,6 +1547,11 @@ void CORXPopupMenu::OnDestroy()
     }
     CORXPopupMenu* pParentMenu = GetParentPopupMenu();
     CORXToolBar* pParentBar = GetParentToolBar();
+    // The menu that stays below this one: its parent, which owns this window (an item that closed
+    // its sub-menu has forgotten it already), unless it closes with it.
+    CORXPopupMenu* pStays = pParentMenu;
+    if (pStays == NULL)
+        pStays = DYNAMIC_DOWNCAST(CORXPopupMenu, CWnd::FromHandlePermanent(::GetWindow(m_hWnd, GW_OWNER)));
     if (m_pParentBtn != NULL)
     {
         CORXToolbarMenuButton* pParentBtn = m_pParentBtn;
@@ -1485,7 +1579,10 @@ void CORXPopupMenu::OnDestroy()
         // whose window is already going (it destroys its owned menus first) is left to it.
         if (!CORXToolBar::IsCustomizeMode() && m_bCloseParent && pParentMenu != NULL &&
             pParentMenu->GetSafeHwnd() != NULL && !pParentMenu->m_bDestroying)
+        {
             pParentMenu->PostMessage(WM_CLOSE);
+            pStays = NULL;
+        }
     }
     // Showing every item lasts as long as the menu chain it was asked for: the next menu, of a
     // menu bar too and from the keyboard as well, hides rarely used items again.
@@ -1505,8 +1602,8 @@ void CORXPopupMenu::OnDestroy()
     if (pHooks != NULL)
         pHooks->OnClosePopupMenu(this);
     if (m_pActivePopupMenu == this)
-        m_pActivePopupMenu =
-            pParentMenu != NULL && pParentMenu->GetSafeHwnd() != NULL && !m_bCloseParent ? pParentMenu : NULL;
+        m_pActivePopupMenu = NULL;
+    SettleChain(pStays);
     if (!CORXToolBar::IsCustomizeMode() && m_pActivePopupMenu == NULL && pParentBar != NULL &&
         pParentMenu == NULL && pParentBar->GetSafeHwnd() != NULL && CWnd::GetFocus() != pParentBar)
         pParentBar->Deactivate();

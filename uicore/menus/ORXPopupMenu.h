@@ -214,6 +214,8 @@ public:
     CWnd* GetMessageWnd() const { return m_pMessageWnd; }
     void SetMessageWnd(CWnd* pWnd) { m_pMessageWnd = pWnd; }
     BOOL IsScrollable() const { return m_bScrollable; }
+    // -1 while the menu scrolls up, +1 while it scrolls down, else 0.
+    int GetScrollDirection() const { return m_iScrollMode; }
     BOOL IsShown() const { return m_bShown; }
     BOOL IsAnimationDone() const { return m_bAnimationIsDone; }
     int GetShadowDepth() const { return m_iShadowSize; }
@@ -221,6 +223,7 @@ public:
     CRect GetScrollDownRect() const { return m_rectScrollDn; }
     CSize GetMenuSize() const { return CSize(m_FinalSize.cx, m_FinalSize.cy); }
     BOOL IsClosing() const { return m_bIsClosing; }
+    BOOL IsDestroying() const { return m_bDestroying; }
     CORXMenuPage* GetEditPage() const { return m_pEditPage; }
 
     // Fields, in the order of the class's published layout
@@ -281,6 +284,13 @@ protected:
     CORXPopupMenuBar* ItemBar() const { return const_cast<CORXPopupMenu*>(this)->GetMenuBar(); }
     // What the registered menu hosts say of a menu about to show.
     static BOOL ApproveShow(CORXPopupMenu* pMenu);
+    // The one rule of a chain of menus, set after any menu of it opened or closed: every menu
+    // keeps at most the sub-menu of its highlighted item open (or, until the show delay is over,
+    // that of the item the pointer has just left), and the innermost menu left open takes the
+    // keys. pOpened, when given, is a menu of the chain that has just opened or opened again: the
+    // other sub-menus beside it close, it has none open itself, and its parent item is the
+    // highlighted item of the menu below it.
+    static void SettleChain(CORXPopupMenu* pMenu, CORXPopupMenu* pOpened = NULL);
     void Initialize();
     BOOL InitMenuBar();
     // The framework frame that speaks for the chain this menu belongs to, NULL when none.

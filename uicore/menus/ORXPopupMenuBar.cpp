@@ -725,7 +725,6 @@ void CORXPopupMenuBar::SetHighlightedButton(int iButton)
             KillTimer(ORX_SUBMENU_CLOSE_TIMER);
             m_pDelayedClosePopupMenuButton = NULL;
             pOpen->OnCancelMode();
-            CORXPopupMenu::OnShowPopup(NULL, GetPopupMenu());
         }
     }
     // Only the pointer arriving on an item opens its sub-menu after the delay: the item merely found
@@ -791,13 +790,8 @@ void CORXPopupMenuBar::CloseDelayedSubMenu()
     KillTimer(ORX_SUBMENU_CLOSE_TIMER);
     CORXToolbarMenuButton* pItem = m_pDelayedClosePopupMenuButton;
     m_pDelayedClosePopupMenuButton = NULL;
-    if (!IsOwnItem(pItem))
-        return;
-    BOOL bOpen = pItem->IsDroppedDown();
-    pItem->OnCancelMode();
-    // The keys went to the sub-menu: they come back to the menu that stays open.
-    if (bOpen)
-        CORXPopupMenu::OnShowPopup(NULL, GetPopupMenu());
+    if (IsOwnItem(pItem))
+        pItem->OnCancelMode();
 }
 
 void CORXPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
@@ -839,7 +833,6 @@ void CORXPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
         {
             m_pDelayedClosePopupMenuButton = NULL;
             pItem->OnCancelMode();
-            CORXPopupMenu::OnShowPopup(NULL, GetPopupMenu());
         }
         return;
     }

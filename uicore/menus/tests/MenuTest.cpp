@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "DemoIds.h"
 #include "ORXCmdUsage.h"
 #include "ORXCommandManager.h"
+#include "ORXDialog.h"
 #include "ORXExtrasHooks.h"
 #include "ORXServices.h"
 #include "ORXFrameWnd.h"
@@ -2010,4 +2013,454 @@ TEST_F(PopupMenuTest, TearOffFloatsOneBarAndARefusedBarIsGone)
     AfxGetApp()->m_pMainWnd = pOldMain;
     pFrame->DestroyWindow();
     PumpPending();
+}
+
+namespace
+{
+// Commands of the chain's menus: the rows of the tall menu share one, and only "Rare" is rarely used.
+const UINT kOneCmd = 33500;
+const UINT kRowCmd = 33501;
+const UINT kUsedCmd = 33502;
+const UINT kRareCmd = 33503;
+const UINT kLeafCmd = 33504;
+
+// A caption-only dialog template in memory.
+struct ChainDialogTemplate
+{
+    DLGTEMPLATE dlg;
+    WORD wMenu, wClass, wTitle;
+    WORD wPad;
+};
+
+// A framework dialog that only counts the Return and Escape it takes as its own.
+class CChainDialog : public CORXDialog
+{
+public:
+    int m_nEnds = 0;
+    BOOL Make()
+    {
+        memset(&m_template, 0, sizeof(m_template));
+        m_template.dlg.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+        m_template.dlg.x = 10;
+        m_template.dlg.y = 10;
+        m_template.dlg.cx = 200;
+        m_template.dlg.cy = 120;
+        return CreateIndirect(&m_template.dlg, NULL);
+    }
+    virtual void OnOK() { m_nEnds++; }
+    virtual void OnCancel() { m_nEnds++; }
+
+private:
+    ChainDialogTemplate m_template;
+};
+
+// Top: One, Tall (Deep and Near, each with two leaves, then rows enough to pass the screen's
+// height), Short (Inner with two leaves, Used, and Rare, which is hidden until all items show).
+HMENU MakeChainMenu()
+{
+    auto Leaves = []() {
+        HMENU hLeaves = ::CreatePopupMenu();
+        ::AppendMenuA(hLeaves, MF_STRING, kLeafCmd, "&X leaf");
+        ::AppendMenuA(hLeaves, MF_STRING, kLeafCmd, "&Y leaf");
+        return hLeaves;
+    };
+    HMENU hTall = ::CreatePopupMenu();
+    ::AppendMenuA(hTall, MF_POPUP, (UINT_PTR)Leaves(), "&Deep");
+    ::AppendMenuA(hTall, MF_POPUP, (UINT_PTR)Leaves(), "&Near");
+    const int nRows = ::GetSystemMetrics(SM_CYSCREEN) / 10;
+    for (int i = 0; i < nRows; i++)
+    {
+        CString strRow;
+        strRow.Format(_T("Row %d"), i);
+        ::AppendMenuA(hTall, MF_STRING, kRowCmd, strRow);
+    }
+    HMENU hShort = ::CreatePopupMenu();
+    ::AppendMenuA(hShort, MF_POPUP, (UINT_PTR)Leaves(), "&Inner");
+    ::AppendMenuA(hShort, MF_STRING, kUsedCmd, "&Used");
+    ::AppendMenuA(hShort, MF_STRING, kRareCmd, "&Rare");
+    HMENU hTop = ::CreatePopupMenu();
+    ::AppendMenuA(hTop, MF_STRING, kOneCmd, "&One");
+    ::AppendMenuA(hTop, MF_POPUP, (UINT_PTR)hTall, "&Tall");
+    ::AppendMenuA(hTop, MF_POPUP, (UINT_PTR)hShort, "&Short");
+    return hTop;
+}
+
+BOOL IsMenuWindow(HWND hWnd)
+{
+    char szClass[64] = {};
+    return hWnd != NULL && ::GetClassNameA(hWnd, szClass, sizeof(szClass)) &&
+           lstrcmpA(szClass, ORX_POPUPMENU_CLASS) == 0;
+}
+
+// Generated sequences of keys, pointer moves, clicks and the ends of the menus' delays, sent the
+// way a user's input comes, through the message loop of the window the menus were opened from.
+// After every step the open menus must make one chain whose sub-menus each hang from the
+// highlighted item of the menu below (or from the item the pointer has just left, whose close
+// waits for the delay), and whose innermost menu takes the keys.
+class MenuChainTest : public PopupMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        PopupMenuTest::SetUp();
+        // The delays' timers read the pointer: it rests away from every menu.
+        ASSERT_TRUE(
+            MovePointerTo(CPoint(::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1)));
+        const char* pszSeed = getenv("VELMORA_MENU_SEED");
+        if (pszSeed != NULL)
+            m_nBaseSeed = (unsigned)strtoul(pszSeed, NULL, 10);
+    }
+    void TearDown() override
+    {
+        CloseAll();
+        PopupMenuTest::TearDown();
+    }
+
+    // The application's message loop: each message is pre-translated for the windows it goes to
+    // first. The menus' timers are the test's clock: only the timer messages it posted get through.
+    void Loop()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            if (msg.message == WM_TIMER &&
+                (msg.wParam == ORX_SUBMENU_OPEN_TIMER || msg.wParam == ORX_SUBMENU_CLOSE_TIMER) &&
+                (IsMenuWindow(msg.hwnd) || IsMenuWindow(::GetParent(msg.hwnd))))
+            {
+                auto it = m_ticks.find(std::make_pair(msg.hwnd, (UINT_PTR)msg.wParam));
+                if (it == m_ticks.end())
+                    continue;
+                m_ticks.erase(it);
+            }
+            if (!AfxGetThread()->PreTranslateMessage(&msg))
+            {
+                ::TranslateMessage(&msg);
+                ::DispatchMessage(&msg);
+            }
+        }
+        m_ticks.clear();
+    }
+    void CloseAll()
+    {
+        for (CORXPopupMenu* pMenu : OpenMenus())
+            if (::IsWindow(pMenu->GetSafeHwnd()) && pMenu->GetParentPopupMenu() == NULL)
+                pMenu->SendMessage(WM_CLOSE);
+        Loop();
+        CORXMenuBar::SetShowAllCommands(FALSE);
+    }
+
+    static std::string Name(CORXPopupMenu* pMenu)
+    {
+        if (pMenu == NULL)
+            return "none";
+        CORXToolbarMenuButton* pItem = pMenu->GetParentButton();
+        std::string strName = pItem != NULL ? std::string((LPCSTR)pItem->m_strText) : "top";
+        strName.erase(std::remove(strName.begin(), strName.end(), '&'), strName.end());
+        return strName;
+    }
+
+    // "" when the open menus keep the rule, else what breaks it.
+    static std::string CheckChain()
+    {
+        std::vector<CORXPopupMenu*> menus = OpenMenus();
+        CORXPopupMenu* pActive = CORXPopupMenu::GetActiveMenu();
+        if (menus.empty())
+            return pActive != NULL && ::IsWindow(pActive->GetSafeHwnd())
+                       ? "a menu takes the keys with none open"
+                       : "";
+        std::vector<CORXPopupMenu*> tops;
+        for (CORXPopupMenu* pMenu : menus)
+        {
+            CORXPopupMenu* pParent = pMenu->GetParentPopupMenu();
+            if (pParent == NULL)
+            {
+                tops.push_back(pMenu);
+                continue;
+            }
+            if (std::find(menus.begin(), menus.end(), pParent) == menus.end())
+                return Name(pMenu) + " is open under a closed menu";
+            CORXPopupMenuBar* pBar = pParent->GetMenuBar();
+            CORXToolbarMenuButton* pItem = pMenu->GetParentButton();
+            if (pBar->ButtonToIndex(pItem) != pBar->GetHighlightedButtonIndex() &&
+                pItem != pBar->GetDelayedCloseItem())
+                return Name(pMenu) + " is open while its item is neither highlighted nor waiting to close";
+        }
+        if (tops.size() != 1)
+            return std::to_string(tops.size()) + " menus are open without a parent item";
+        CORXPopupMenu* pInner = tops[0];
+        size_t nChain = 1;
+        for (;;)
+        {
+            CORXPopupMenuBar* pBar = pInner->GetMenuBar();
+            CORXPopupMenu* pNext = NULL;
+            for (int i = 0; i < pBar->GetCount(); i++)
+            {
+                CORXToolbarMenuButton* pItem = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pBar->GetButton(i));
+                if (pItem == NULL || !pItem->IsDroppedDown())
+                    continue;
+                if (pNext != NULL)
+                    return Name(pInner) + " has two sub-menus open";
+                pNext = pItem->GetPopupMenu();
+            }
+            if (pNext == NULL)
+                break;
+            pInner = pNext;
+            nChain++;
+        }
+        if (nChain != menus.size())
+            return "open menus outside the chain";
+        if (pActive != pInner)
+            return "the keys go to " + Name(pActive) + ", the innermost menu open is " + Name(pInner);
+        return "";
+    }
+
+    // One generated step; answers what it did.
+    std::string Step(std::mt19937& rng, CWnd* pHost, CPoint ptOpen)
+    {
+        std::vector<CORXPopupMenu*> menus = OpenMenus();
+        if (menus.empty())
+        {
+            CORXPopupMenu* pMenu = new CORXPopupMenu;
+            if (!pMenu->Create(pHost, ptOpen.x, ptOpen.y, MakeChainMenu(), FALSE, TRUE))
+                ADD_FAILURE() << "the menu was not created";
+            Loop();
+            return "open";
+        }
+        const int nKind = (int)(rng() % 100);
+        if (nKind < 30)
+        {
+            static const struct
+            {
+                UINT nKey;
+                BOOL bCtrl;
+                const char* pszName;
+            } keys[] = {{VK_DOWN, FALSE, "Down"},     {VK_UP, FALSE, "Up"},
+                        {VK_HOME, FALSE, "Home"},     {VK_END, FALSE, "End"},
+                        {VK_RIGHT, FALSE, "Right"},   {VK_RIGHT, FALSE, "Right"},
+                        {VK_LEFT, FALSE, "Left"},     {VK_RETURN, FALSE, "Return"},
+                        {VK_ESCAPE, FALSE, "Escape"}, {VK_DOWN, TRUE, "Ctrl+Down"}};
+            const auto& key = keys[rng() % (sizeof(keys) / sizeof(keys[0]))];
+            BYTE state[256];
+            ::GetKeyboardState(state);
+            state[VK_CONTROL] = key.bCtrl ? 0x80 : 0;
+            ::SetKeyboardState(state);
+            pHost->PostMessage(WM_KEYDOWN, key.nKey, 1);
+            Loop();
+            state[VK_CONTROL] = 0;
+            ::SetKeyboardState(state);
+            return std::string("key ") + key.pszName;
+        }
+        if (nKind >= 75)
+        {
+            // The end of a delay that runs: a sub-menu's opening or closing, or a scroll step.
+            std::vector<std::pair<HWND, UINT_PTR>> timers;
+            std::vector<std::string> names;
+            for (CORXPopupMenu* pMenu : menus)
+            {
+                CORXPopupMenuBar* pBar = pMenu->GetMenuBar();
+                if (pBar->GetDelayedOpenItem() != NULL)
+                {
+                    timers.push_back(std::make_pair(pBar->GetSafeHwnd(), ORX_SUBMENU_OPEN_TIMER));
+                    names.push_back("the open delay of " + Name(pMenu));
+                }
+                if (pBar->GetDelayedCloseItem() != NULL)
+                {
+                    timers.push_back(std::make_pair(pBar->GetSafeHwnd(), ORX_SUBMENU_CLOSE_TIMER));
+                    names.push_back("the close delay of " + Name(pMenu));
+                }
+                if (pMenu->GetScrollDirection() != 0)
+                {
+                    timers.push_back(std::make_pair(pMenu->GetSafeHwnd(), (UINT_PTR)2));
+                    names.push_back("a scroll step of " + Name(pMenu));
+                }
+            }
+            if (!timers.empty())
+            {
+                size_t i = rng() % timers.size();
+                m_ticks.insert(timers[i]);
+                ::PostMessage(timers[i].first, WM_TIMER, timers[i].second, 0);
+                Loop();
+                return "end of " + names[i];
+            }
+        }
+        // The pointer: onto an item of a menu (an item that opens something, half the time), or
+        // onto a scroll button; a click presses and releases there.
+        CORXPopupMenu* pMenu = menus[rng() % menus.size()];
+        CORXPopupMenuBar* pBar = pMenu->GetMenuBar();
+        const BOOL bClick = nKind >= 60 && nKind < 75;
+        CRect rectClient;
+        pBar->GetClientRect(rectClient);
+        std::vector<int> items, opening;
+        for (int i = 0; i < pBar->GetCount(); i++)
+        {
+            CRect rect;
+            pBar->GetItemRect(i, rect);
+            if (!rectClient.PtInRect(rect.CenterPoint()))
+                continue;
+            items.push_back(i);
+            CORXToolbarButton* pButton = pBar->GetButton(i);
+            if (pButton->m_nID == (UINT)-1 || pButton->IsKindOf(RUNTIME_CLASS(CORXShowAllButton)))
+                opening.push_back(i);
+        }
+        std::vector<CRect> scrolls;
+        for (CRect rect : {pMenu->GetScrollUpRect(), pMenu->GetScrollDownRect()})
+            if (!rect.IsRectEmpty())
+                scrolls.push_back(rect);
+        if (!bClick && !scrolls.empty() && rng() % 4 == 0)
+        {
+            CPoint pt = scrolls[rng() % scrolls.size()].CenterPoint();
+            pMenu->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+            Loop();
+            return "move onto a scroll button of " + Name(pMenu);
+        }
+        if (items.empty())
+            return "nothing";
+        const std::vector<int>& from = !opening.empty() && rng() % 2 == 0 ? opening : items;
+        int iItem = from[rng() % from.size()];
+        CRect rect;
+        pBar->GetItemRect(iItem, rect);
+        LPARAM lParam = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+        std::string strItem = std::string((LPCSTR)pBar->GetButton(iItem)->m_strText);
+        if (bClick)
+        {
+            pBar->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+            pBar->PostMessage(WM_LBUTTONUP, 0, lParam);
+        }
+        else
+            pBar->PostMessage(WM_MOUSEMOVE, 0, lParam);
+        Loop();
+        return (bClick ? "click on " : "move onto ") + Name(pMenu) + ":" + strItem;
+    }
+
+    // Runs the sequences from one host; answers how many of them broke the rule.
+    int RunSequences(const char* pszHost, CWnd* pHost, CPoint ptOpen, const int* pnDialogEnds)
+    {
+        const int nSequences = 24, nSteps = 60;
+        int nFailed = 0;
+        for (int n = 0; n < nSequences; n++)
+        {
+            const unsigned nSeed = m_nBaseSeed + (unsigned)n;
+            std::mt19937 rng(nSeed);
+            const int nEndsBefore = pnDialogEnds != NULL ? *pnDialogEnds : 0;
+            std::string strFailure;
+            for (int nStep = 0; nStep < nSteps && strFailure.empty(); nStep++)
+            {
+                std::string strDone = Step(rng, pHost, ptOpen);
+                strFailure = CheckChain();
+                if (strFailure.empty() && pnDialogEnds != NULL && *pnDialogEnds != nEndsBefore)
+                    strFailure = "the dialog took Return or Escape while a menu was open";
+                if (!strFailure.empty())
+                    ADD_FAILURE() << pszHost << ": seed " << nSeed << ", step " << nStep << " (" << strDone
+                                  << "): " << strFailure;
+            }
+            if (!strFailure.empty())
+                nFailed++;
+            CloseAll();
+        }
+        printf("%s: %d sequences of %d steps from seed %u, %d broke the rule\n", pszHost, nSequences, nSteps,
+               m_nBaseSeed, nFailed);
+        return nFailed;
+    }
+
+    // "Rare" is the one rarely used command.
+    void CountUses()
+    {
+        for (int i = 0; i < 20; i++)
+            for (UINT uiCmd : {kOneCmd, kRowCmd, kUsedCmd, kLeafCmd})
+                ORXGetCommandUsage().AddCmd(uiCmd);
+    }
+
+    unsigned m_nBaseSeed = 1;
+    std::multiset<std::pair<HWND, UINT_PTR>> m_ticks;
+};
+} // namespace
+
+TEST_F(MenuChainTest, GeneratedStepsInAFrameworkFrameKeepTheInnermostMenuTakingTheKeys)
+{
+    CBasicCommandsScope scope(kOneCmd);
+    CORXToolBar::m_bRecentlyUsedMenus = TRUE;
+    CountUses();
+    CORXFrameWnd* pFrame = new CORXFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, _T("Framework frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    pFrame->m_bAutoMenuEnable = FALSE; // the items have no handlers here
+    pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    EXPECT_EQ(0, RunSequences("frame", pFrame, CPoint(20, 40), NULL));
+    CloseAll();
+    pFrame->DestroyWindow();
+    Loop();
+}
+
+TEST_F(MenuChainTest, GeneratedStepsInAFrameworkDialogKeepTheInnermostMenuTakingTheKeys)
+{
+    CBasicCommandsScope scope(kOneCmd);
+    CORXToolBar::m_bRecentlyUsedMenus = TRUE;
+    CountUses();
+    CChainDialog dlg;
+    ASSERT_TRUE(dlg.Make());
+    dlg.ShowWindow(SW_SHOWNOACTIVATE);
+    CRect rect;
+    dlg.GetWindowRect(rect);
+    EXPECT_EQ(0, RunSequences("dialog", &dlg, CPoint(rect.left + 20, rect.top + 30), &dlg.m_nEnds));
+    CloseAll();
+    dlg.DestroyWindow();
+    Loop();
+}
+
+TEST_F(MenuChainTest, ShowingAllItemsTakesTheSubMenuWaitingToCloseAlong)
+{
+    CBasicCommandsScope scope(kOneCmd);
+    CORXToolBar::m_bRecentlyUsedMenus = TRUE;
+    CountUses();
+    // A frame passes a click in a menu below the one taking the keys on to that menu.
+    CORXFrameWnd* pFrame = new CORXFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, _T("Framework frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    pFrame->m_bAutoMenuEnable = FALSE;
+    pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    CORXPopupMenu* pTop = new CORXPopupMenu;
+    ASSERT_TRUE(pTop->Create(pFrame, 20, 40, MakeChainMenu(), FALSE, TRUE));
+    auto Press = [&](UINT nKey) {
+        pFrame->PostMessage(WM_KEYDOWN, nKey, 1);
+        Loop();
+    };
+    // Short, then its Inner, by the keys.
+    for (UINT nKey : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT})
+        Press(nKey);
+    CORXPopupMenu* pShort = CORXPopupMenu::GetActiveMenu();
+    ASSERT_EQ("Short", Name(pShort));
+    CORXPopupMenuBar* pBar = pShort->GetMenuBar();
+    ASSERT_TRUE(pBar->GetButton(pBar->GetCount() - 1)->IsKindOf(RUNTIME_CLASS(CORXShowAllButton)));
+    Press(VK_RIGHT);
+    ASSERT_EQ("Inner", Name(CORXPopupMenu::GetActiveMenu()));
+    CORXToolbarMenuButton* pInner = DYNAMIC_DOWNCAST(CORXToolbarMenuButton, pBar->GetButton(0));
+
+    // The pointer leaves Inner for Used, then for the show-all item: Inner's menu waits to close,
+    // once, whatever the pointer passes over meanwhile.
+    auto Move = [&](int iItem, UINT message = WM_MOUSEMOVE) {
+        CRect rectItem;
+        pBar->GetItemRect(iItem, rectItem);
+        pBar->PostMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0,
+                          MAKELPARAM(rectItem.CenterPoint().x, rectItem.CenterPoint().y));
+        Loop();
+    };
+    const int iUsed = pBar->CommandToIndex(kUsedCmd), iShowAll = pBar->GetCount() - 1;
+    Move(iUsed); // the first move after opening is not taken
+    Move(iUsed);
+    ASSERT_EQ(pInner, pBar->GetDelayedCloseItem());
+    Move(iShowAll);
+    EXPECT_EQ(pInner, pBar->GetDelayedCloseItem());
+    EXPECT_EQ("", CheckChain());
+
+    // Showing all items rebuilds them: Inner's menu goes with its item, and the keys come back to
+    // the menu shown in full.
+    Move(iShowAll, WM_LBUTTONDOWN);
+    Move(iShowAll, WM_LBUTTONUP);
+    EXPECT_NE(-1, pBar->CommandToIndex(kRareCmd));
+    EXPECT_EQ(2u, OpenMenus().size());
+    EXPECT_EQ("", CheckChain());
+    Press(VK_ESCAPE);
+    EXPECT_EQ(std::vector<CORXPopupMenu*>{pTop}, OpenMenus());
+    EXPECT_EQ("", CheckChain());
+    CloseAll();
+    pFrame->DestroyWindow();
+    Loop();
 }
