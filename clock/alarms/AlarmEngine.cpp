@@ -320,6 +320,14 @@ void CAlarmEngine::StoreReminder(CAlarms* pAlarm)
     Arm(pAlarm, GetLocalNow());
 }
 
+INT_PTR CAlarmEngine::SlotOf(const CAlarms* pAlarm) const
+{
+    for (INT_PTR i = 0; i < m_alarms.GetSize(); i++)
+        if (m_alarms.GetAt(i) == pAlarm)
+            return i;
+    return -1;
+}
+
 BOOL CAlarmEngine::IsRingNext(const CAlarms* pAlarm) const
 {
     return std::find(m_ringNext.begin(), m_ringNext.end(), pAlarm) != m_ringNext.end();
@@ -419,23 +427,27 @@ void CAlarmEngine::CheckAlarms(const COleDateTime& dtNow)
     }
 
     // A notification, or an action's own box (a sound's error), runs a message loop in which
-    // later ticks and the user's commands add or remove alarms: after such a change the walk
-    // looks at the array as it is, from the slot after the one that fired.
-    INT_PTR nFrom = bOrdered ? -1 : 0;
-    for (INT_PTR nSlot : slots)
+    // later ticks and the user's commands add or remove alarms, so that slots move: after such a
+    // change each alarm still to be looked at is found again where it now is. One deleted
+    // meanwhile is passed over; every other due alarm has its turn.
+    if (!bOrdered)
     {
+        for (INT_PTR i = 0; i < nCount && i < m_alarms.GetSize(); i++)
+            slots.push_back(i);
+    }
+    std::vector<CAlarms*> walk;
+    for (INT_PTR nSlot : slots)
+        walk.push_back((CAlarms*)m_alarms.GetAt(nSlot));
+    BOOL bMoved = FALSE;
+    for (size_t i = 0; i < walk.size(); i++)
+    {
+        INT_PTR nSlot = bMoved ? SlotOf(walk[i]) : slots[i];
+        if (nSlot < 0)
+            continue;
         unsigned nMark = m_nDisturbed;
         CheckSlot(nSlot, nNow, dtNow, dtClock);
         if (m_nDisturbed != nMark)
-        {
-            nFrom = nSlot + 1;
-            break;
-        }
-    }
-    if (nFrom >= 0)
-    {
-        for (INT_PTR i = nFrom; i < nCount && i < m_alarms.GetSize(); i++)
-            CheckSlot(i, nNow, dtNow, dtClock);
+            bMoved = TRUE;
     }
     SweepAlarms();
     if (OpenWaiting())

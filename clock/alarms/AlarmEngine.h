@@ -187,6 +187,7 @@ protected:
     BOOL MustWait() const;
     BOOL TakeRingNext(CAlarms* pAlarm);
     BOOL IsRingNext(const CAlarms* pAlarm) const;
+    INT_PTR SlotOf(const CAlarms* pAlarm) const; // -1 when it is not in the array
     void SaveIfDirty();
     // Fired at nNow, an alarm due at nDue is late: it runs no action.
     BOOL IsBeyondLimit(LONGLONG nDue, LONGLONG nNow) const;

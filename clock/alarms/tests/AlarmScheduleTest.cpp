@@ -269,6 +269,13 @@ void CSchedule::Restart()
     }
     m_pEngine->AdoptLoaded(loaded, GetLocalNow());
     m_clock.nNow += Rand(0, 8);
+    // One whose end came while the program was off ends at the first tick.
+    for (CCountdown& c : m_countdowns)
+    {
+        auto it = m_timerEnds.find((LPCSTR)c.pClock->m_strTimerName);
+        if (c.nStarted != 0 && it != m_timerEnds.end() && it->second.first <= m_clock.nNow + 1)
+            it->second.first = m_clock.nNow + 1;
+    }
     // Times that came while the program was off ring late, or not at all without overdue alarms
     // or beyond the limit, as the settings say: no rule of this test.
     for (int i = 0; i < m_pEngine->GetAlarmCount(); i++)
@@ -367,13 +374,11 @@ std::string CSchedule::Run()
 }
 } // namespace
 
-// Disabled until the faults it still finds are mended: alarms walked after a held notification
-// that never ring (seeds 24, 99, 165, ...) and countdowns late after restarts (seeds 9, 17, ...).
-// SIMSEED=n runs one schedule.
-TEST(AlarmSchedule, DISABLED_GeneratedSchedulesRingEveryTimeOnce)
+// A failure names its seed; SIMSEED=n runs that schedule alone.
+TEST(AlarmSchedule, GeneratedSchedulesRingEveryTimeOnce)
 {
     ResetTestProfile();
-    const unsigned kSchedules = 1500;
+    const unsigned kSchedules = 2000;
     int nFailed = 0;
     std::string strFirst;
     unsigned nOnly = getenv("SIMSEED") ? (unsigned)atoi(getenv("SIMSEED")) : 0;
