@@ -378,8 +378,10 @@ BOOL CAlarmEngine::IsBeyondLimit(LONGLONG nDue, LONGLONG nNow) const
     return m_options.bUseLimit && (nNow - nDue) > (LONGLONG)m_options.nLimitSeconds;
 }
 
-void CAlarmEngine::CheckAlarms(const COleDateTime& dtNow)
+void CAlarmEngine::CheckAlarms(const COleDateTime& dtAsked)
 {
+    // A copy: the caller's clock may go on under the notifications this walk opens.
+    const COleDateTime dtNow = dtAsked;
     if (dtNow.GetStatus() != COleDateTime::valid)
         return;
     LONGLONG nNow = ToSeconds(dtNow);
