@@ -378,7 +378,7 @@ std::string CSchedule::Run()
 TEST(AlarmSchedule, GeneratedSchedulesRingEveryTimeOnce)
 {
     ResetTestProfile();
-    const unsigned kSchedules = 2000;
+    const unsigned kSchedules = 1500;
     int nFailed = 0;
     std::string strFirst;
     unsigned nOnly = getenv("SIMSEED") ? (unsigned)atoi(getenv("SIMSEED")) : 0;

@@ -235,7 +235,13 @@ TEST(AlarmEdit, ATimeThatPassedWhileTheSheetWasOpenIsStoredIdle)
         return (INT_PTR)IDOK;
     };
     list.ModifyAlarm(0);
-    EXPECT_EQ(ALARMSTATE_NEW, engine.GetAlarm(0)->m_nState) << "the very second of OK is not past";
+    // The very second of OK is not past: it is not stored idle, and the next check rings it.
+    EXPECT_EQ(ALARMSTATE_ARMED, engine.GetAlarm(0)->m_nState);
+    CAlarmCheckOptions options;
+    options.bRunOverdue = FALSE;
+    engine.SetOptions(options);
+    engine.CheckAlarms(COleDateTime(2026, 12, 9, 12, 0, 11));
+    EXPECT_EQ(ALARMSTATE_IDLE, engine.GetAlarm(0)->m_nState) << "rung and done";
 }
 
 TEST(AlarmEdit, ModifyCancelRestoresTheStateAndAFiringAlarmIsRefused)
