@@ -581,12 +581,15 @@ void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, const COle
         return;
     }
     // Its notification, a box one of its actions showed, or the notifications of alarms walked
-    // before it in the same check may have stood open past its next times: it moves on from the
-    // moment it is done, not from the second it was found due.
+    // before it in the same check may have stood open past its next times. Overdue alarms ring the
+    // first of those at the next check; without them that second has gone by and would never ring,
+    // so it moves on from the moment it is done, not from the second it was found due. A time
+    // chosen by Remind Later is judged at that moment whatever the settings.
     COleDateTime dtDone = dtNow;
     const COleDateTime dtClockNow = GetLocalNow();
-    if (dtDone.GetStatus() == COleDateTime::valid && dtClock.GetStatus() == COleDateTime::valid &&
-        dtClockNow.GetStatus() == COleDateTime::valid && dtClockNow > dtClock)
+    if ((!m_options.bRunOverdue || bRemindedLater) && dtDone.GetStatus() == COleDateTime::valid &&
+        dtClock.GetStatus() == COleDateTime::valid && dtClockNow.GetStatus() == COleDateTime::valid &&
+        dtClockNow > dtClock)
         dtDone += dtClockNow - dtClock;
     Arm(pAlarm, dtDone, !bRemindedLater);
 }

@@ -606,9 +606,10 @@ struct CSettableClock : ITimeSource
 TEST(AlarmEngine, ARepeatingAlarmHeldOpenPastItsTimesRingsAtTheNextOne)
 {
     // Every minute from 09:00; the first ring is held 140 seconds, by its notification or by a box
-    // its sound showed, while the ticks go on. Whatever the overdue settings, it moves on from the
-    // moment the box closed: the times it stood open over are not rung late, and it rings at the
-    // first of its times after the box closed, 09:03.
+    // its sound showed, while the ticks go on. With overdue alarms on, its next time is the first
+    // after the second it fired, 09:01, which rings, overdue, as soon as the box is closed; with
+    // them off, only that exact second would fire it, so it rings at the first of its times after
+    // the box closed, 09:03.
     for (BOOL bNotification : {TRUE, FALSE})
         for (BOOL bRunOverdue : {FALSE, TRUE})
         {
@@ -642,6 +643,8 @@ TEST(AlarmEngine, ARepeatingAlarmHeldOpenPastItsTimesRingsAtTheNextOne)
                 f.engine.CheckAlarms(clock.dt);
             const std::string strRing = bNotification ? "notify each minute" : "sound bell";
             std::string strRings = strRing + " @09:00; ";
+            if (bRunOverdue)
+                strRings += strRing + " @09:02; ";
             EXPECT_EQ(strRings + strRing + " @09:03; " + strRing + " @09:04", Joined(f.rec.log))
                 << bNotification << bRunOverdue;
             EXPECT_EQ(CAlarmEngine::ToSeconds(At(9, 5)), CAlarmEngine::ToSeconds(p->m_dtActivation))
