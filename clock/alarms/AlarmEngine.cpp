@@ -232,6 +232,8 @@ CAlarms* CAlarmEngine::AddTimerAlarm(const CString& strName, const COleDateTime&
     pAlarm->m_strSoundFile = strSoundFile;
     pAlarm->m_bSpeakMessage = bSpeak;
     pAlarm->m_nState = ALARMSTATE_ARMED;
+    // The end is now: the check of this second may have run, or the tick may read the next one.
+    Arm(pAlarm, dtEnd);
     MarkAlarmsChanged();
     return pAlarm;
 }
@@ -250,14 +252,85 @@ void CAlarmEngine::OrderDue()
     m_bDueStale = FALSE;
 }
 
-void CAlarmEngine::RingAtNextCheck(CAlarms* pAlarm)
+void CAlarmEngine::Arm(CAlarms* pAlarm, const COleDateTime& dtAt, BOOL bRang)
 {
     if (pAlarm == NULL)
         return;
-    pAlarm->m_nState = ALARMSTATE_ARMED;
-    if (std::find(m_ringNext.begin(), m_ringNext.end(), pAlarm) == m_ringNext.end())
-        m_ringNext.push_back(pAlarm);
-    MarkAlarmsChanged();
+    TakeRingNext(pAlarm);
+    m_bDueStale = TRUE;
+    m_bSweepDue = TRUE;
+    SetDirty();
+    BOOL bAt = dtAt.GetStatus() == COleDateTime::valid;
+    BOOL bTimed = pAlarm->m_dtActivation.GetStatus() == COleDateTime::valid;
+    if (bRang)
+    {
+        // The check of dtAt's second may have run, and without overdue alarms a time that has gone
+        // by never rings: the next time is strictly after dtAt.
+        LONGLONG nInterval = 0;
+        if (bAt && bTimed && GetRepeatSeconds(*pAlarm, nInterval))
+        {
+            COleDateTime dtNext = NextActivation(pAlarm->m_dtActivation, nInterval, dtAt);
+            if (dtNext.GetStatus() == COleDateTime::valid)
+            {
+                pAlarm->m_dtActivation = dtNext;
+                pAlarm->m_nState = ALARMSTATE_ARMED;
+                return;
+            }
+        }
+        pAlarm->m_nState = pAlarm->m_bRemoveOnCompletion ? ALARMSTATE_DELETE : ALARMSTATE_IDLE;
+        return;
+    }
+    if (!bAt || !bTimed || pAlarm->m_bEnabled != 1)
+        return;
+    BOOL bWaitsForSweeps = pAlarm->m_nState == ALARMSTATE_NEW || pAlarm->m_nState == ALARMSTATE_ARMING;
+    if (ToSeconds(pAlarm->m_dtActivation) <= ToSeconds(dtAt))
+        pAlarm->m_nState = ALARMSTATE_ARMED;
+    else if (!bWaitsForSweeps)
+    {
+        pAlarm->m_nState = ALARMSTATE_ARMED;
+        return;
+    }
+    m_ringNext.push_back(pAlarm);
+}
+
+void CAlarmEngine::StoreReminder(CAlarms* pAlarm)
+{
+    if (pAlarm == NULL)
+        return;
+    CAlarms* pOld = FindAlarm(pAlarm->m_nId, pAlarm->m_tCreated);
+    if (pOld != NULL && pOld != pAlarm && pOld->m_dtActivation.GetStatus() == COleDateTime::valid &&
+        pAlarm->m_dtActivation.GetStatus() == COleDateTime::valid &&
+        ToSeconds(pOld->m_dtActivation) == ToSeconds(pAlarm->m_dtActivation))
+    {
+        // Ringing now: it goes on as it is, and is not put back to ring once more.
+        if (IsFiring(pOld))
+        {
+            delete pAlarm;
+            return;
+        }
+        pAlarm->m_nState = pOld->m_nState;
+        BOOL bOwed = IsRingNext(pOld);
+        ReplaceAlarm(pAlarm);
+        if (bOwed)
+            m_ringNext.push_back(pAlarm);
+        return;
+    }
+    pAlarm->m_nState = ALARMSTATE_NEW;
+    ReplaceAlarm(pAlarm);
+    Arm(pAlarm, GetLocalNow());
+}
+
+INT_PTR CAlarmEngine::SlotOf(const CAlarms* pAlarm) const
+{
+    for (INT_PTR i = 0; i < m_alarms.GetSize(); i++)
+        if (m_alarms.GetAt(i) == pAlarm)
+            return i;
+    return -1;
+}
+
+BOOL CAlarmEngine::IsRingNext(const CAlarms* pAlarm) const
+{
+    return std::find(m_ringNext.begin(), m_ringNext.end(), pAlarm) != m_ringNext.end();
 }
 
 BOOL CAlarmEngine::TakeRingNext(CAlarms* pAlarm)
@@ -275,24 +348,29 @@ BOOL CAlarmEngine::MustWait() const
            !m_pActions->MayOpenNotification();
 }
 
-void CAlarmEngine::CheckSlot(INT_PTR nSlot, LONGLONG nNow, const COleDateTime& dtNow)
+void CAlarmEngine::CheckSlot(INT_PTR nSlot, LONGLONG nNow, const COleDateTime& dtNow,
+                             const COleDateTime& dtClock)
 {
     CAlarms* pAlarm = (CAlarms*)m_alarms.GetAt(nSlot);
-    // Taken whatever happens: an alarm edited or switched off since it was asked for rings no more.
-    BOOL bRingNow = TakeRingNext(pAlarm);
+    // Owed its ring until the sweeps have armed it, or its firing (a test run's) is over.
+    if (pAlarm->m_nState == ALARMSTATE_NEW || pAlarm->m_nState == ALARMSTATE_ARMING || IsFiring(pAlarm))
+        return;
+    // Taken whatever happens: an alarm switched off, retired or put later since it was armed is
+    // owed nothing more; a time still ahead rings at its own second, as any other.
+    BOOL bOwed = TakeRingNext(pAlarm);
     if (pAlarm->m_bEnabled != 1 || pAlarm->m_nState != ALARMSTATE_ARMED)
         return;
     if (pAlarm->m_dtActivation.GetStatus() != COleDateTime::valid)
         return;
     LONGLONG nDue = ToSeconds(pAlarm->m_dtActivation);
     BOOL bLate = FALSE;
-    if (!bRingNow)
+    if (!bOwed || nDue > nNow)
     {
         if (!m_options.bRunOverdue ? nDue != nNow : nDue > nNow)
             return;
         bLate = m_options.bRunOverdue && IsBeyondLimit(nDue, nNow);
     }
-    FireOne(pAlarm, dtNow, FALSE, bLate, MustWait() ? fireToWait : fireInWalk);
+    FireOne(pAlarm, dtNow, dtClock, FALSE, bLate, MustWait() ? fireToWait : fireInWalk);
 }
 
 BOOL CAlarmEngine::IsBeyondLimit(LONGLONG nDue, LONGLONG nNow) const
@@ -300,11 +378,14 @@ BOOL CAlarmEngine::IsBeyondLimit(LONGLONG nDue, LONGLONG nNow) const
     return m_options.bUseLimit && (nNow - nDue) > (LONGLONG)m_options.nLimitSeconds;
 }
 
-void CAlarmEngine::CheckAlarms(const COleDateTime& dtNow)
+void CAlarmEngine::CheckAlarms(const COleDateTime& dtAsked)
 {
+    // A copy: the caller's clock may go on under the notifications this walk opens.
+    const COleDateTime dtNow = dtAsked;
     if (dtNow.GetStatus() != COleDateTime::valid)
         return;
     LONGLONG nNow = ToSeconds(dtNow);
+    const COleDateTime dtClock = GetLocalNow();
     INT_PTR nCount = m_alarms.GetSize();
     // A check inside the notification of an outer check's alarm changes what that walk may rely on.
     m_nDisturbed++;
@@ -348,23 +429,27 @@ void CAlarmEngine::CheckAlarms(const COleDateTime& dtNow)
     }
 
     // A notification, or an action's own box (a sound's error), runs a message loop in which
-    // later ticks and the user's commands add or remove alarms: after such a change the walk
-    // looks at the array as it is, from the slot after the one that fired.
-    INT_PTR nFrom = bOrdered ? -1 : 0;
-    for (INT_PTR nSlot : slots)
+    // later ticks and the user's commands add or remove alarms, so that slots move: after such a
+    // change each alarm still to be looked at is found again where it now is. One deleted
+    // meanwhile is passed over; every other due alarm has its turn.
+    if (!bOrdered)
     {
-        unsigned nMark = m_nDisturbed;
-        CheckSlot(nSlot, nNow, dtNow);
-        if (m_nDisturbed != nMark)
-        {
-            nFrom = nSlot + 1;
-            break;
-        }
+        for (INT_PTR i = 0; i < nCount && i < m_alarms.GetSize(); i++)
+            slots.push_back(i);
     }
-    if (nFrom >= 0)
+    std::vector<CAlarms*> walk;
+    for (INT_PTR nSlot : slots)
+        walk.push_back((CAlarms*)m_alarms.GetAt(nSlot));
+    BOOL bMoved = FALSE;
+    for (size_t i = 0; i < walk.size(); i++)
     {
-        for (INT_PTR i = nFrom; i < nCount && i < m_alarms.GetSize(); i++)
-            CheckSlot(i, nNow, dtNow);
+        INT_PTR nSlot = bMoved ? SlotOf(walk[i]) : slots[i];
+        if (nSlot < 0)
+            continue;
+        unsigned nMark = m_nDisturbed;
+        CheckSlot(nSlot, nNow, dtNow, dtClock);
+        if (m_nDisturbed != nMark)
+            bMoved = TRUE;
     }
     SweepAlarms();
     if (OpenWaiting())
@@ -388,7 +473,7 @@ BOOL CAlarmEngine::OpenWaiting()
             bRemindedLater = Notify(notice.pAlarm, FALSE);
             bOpened = TRUE;
         }
-        Finish(notice.pAlarm, notice.dtNow, FALSE, notice.nSavedState, notice.dtStarted, bRemindedLater);
+        Finish(notice.pAlarm, notice.dtNow, notice.dtClock, FALSE, notice.nSavedState, bRemindedLater);
     }
     return bOpened;
 }
@@ -396,10 +481,11 @@ BOOL CAlarmEngine::OpenWaiting()
 void CAlarmEngine::FireAlarm(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate)
 {
     NoteChange();
-    FireOne(pAlarm, dtNow, bRunNow, bLate, fireCalled);
+    FireOne(pAlarm, dtNow, GetLocalNow(), bRunNow, bLate, fireCalled);
 }
 
-void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BOOL bLate, FireFrom from)
+void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, COleDateTime dtClock, BOOL bRunNow,
+                           BOOL bLate, FireFrom from)
 {
     // A due alarm fires once at a time; a test run (Run Now) may run inside its own firing.
     if (pAlarm == NULL || (IsFiring(pAlarm) && !bRunNow))
@@ -408,7 +494,6 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BO
     LONG nSavedState = pAlarm->m_nState;
     pAlarm->m_nState = ALARMSTATE_PROCESSING;
     m_firing.push_back(pAlarm);
-    const COleDateTime dtStarted = GetLocalNow();
 
     BOOL bRemindedLater = FALSE;
     IAlarmActions* pActions = m_pActions;
@@ -434,7 +519,7 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BO
         {
             if (from == fireToWait)
             {
-                CWaitingNotice notice = {pAlarm, dtNow, nSavedState, dtStarted};
+                CWaitingNotice notice = {pAlarm, dtNow, dtClock, nSavedState};
                 m_waiting.push_back(notice);
                 // Its other actions ran: saved as firing, they do not run again at the next start
                 // of a program closed before its notification opens. One whose notification is
@@ -455,7 +540,7 @@ void CAlarmEngine::FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BO
             bRemindedLater = Notify(pAlarm, bRunNow);
         }
     }
-    Finish(pAlarm, dtNow, bRunNow, nSavedState, dtStarted, bRemindedLater);
+    Finish(pAlarm, dtNow, dtClock, bRunNow, nSavedState, bRemindedLater);
 }
 
 BOOL CAlarmEngine::Notify(CAlarms* pAlarm, BOOL bRunNow)
@@ -471,8 +556,8 @@ BOOL CAlarmEngine::Notify(CAlarms* pAlarm, BOOL bRunNow)
     return TRUE;
 }
 
-void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, LONG nSavedState,
-                          const COleDateTime& dtStarted, BOOL bRemindedLater)
+void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, const COleDateTime& dtClock,
+                          BOOL bRunNow, LONG nSavedState, BOOL bRemindedLater)
 {
     m_firing.erase(std::find(m_firing.begin(), m_firing.end(), pAlarm));
     // It moved on, stopped or is to be swept away; the order is made again at the next check.
@@ -489,53 +574,24 @@ void CAlarmEngine::Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunN
         SetDirty();
         return;
     }
-    if (bRemindedLater)
+    if (bRunNow)
     {
-        // The notification may have stood open longer than the span chosen: a time that has
-        // passed when it closes rings at the next check, also where its second has gone by
-        // without overdue alarms, or lies beyond their limit.
-        const COleDateTime dtClosed = GetLocalNow();
-        if (dtClosed.GetStatus() == COleDateTime::valid &&
-            pAlarm->m_dtActivation.GetStatus() == COleDateTime::valid &&
-            ToSeconds(pAlarm->m_dtActivation) <= ToSeconds(dtClosed))
-            RingAtNextCheck(pAlarm);
+        pAlarm->m_nState = nSavedState;
         SetDirty();
         return;
     }
-    if (bRunNow)
-        pAlarm->m_nState = nSavedState;
-    else
-    {
-        COleDateTime dtFrom = dtNow;
-        if (!m_options.bRunOverdue)
-        {
-            // Its notification, or a box one of its actions showed, may have stood open past
-            // several of its times, whose seconds have gone by: without overdue alarms the next
-            // one is the first after the moment they closed, or it would never ring again.
-            const COleDateTime dtDone = GetLocalNow();
-            if (dtStarted.GetStatus() == COleDateTime::valid && dtDone.GetStatus() == COleDateTime::valid &&
-                dtDone > dtStarted)
-                dtFrom += dtDone - dtStarted;
-        }
-        Reschedule(pAlarm, dtFrom.GetStatus() == COleDateTime::valid ? dtFrom : dtNow);
-    }
-    SetDirty();
-}
-
-void CAlarmEngine::Reschedule(CAlarms* pAlarm, const COleDateTime& dtNow)
-{
-    LONGLONG nInterval = 0;
-    if (GetRepeatSeconds(*pAlarm, nInterval) && pAlarm->m_dtActivation.GetStatus() == COleDateTime::valid)
-    {
-        COleDateTime dtNext = NextActivation(pAlarm->m_dtActivation, nInterval, dtNow);
-        if (dtNext.GetStatus() == COleDateTime::valid)
-        {
-            pAlarm->m_dtActivation = dtNext;
-            pAlarm->m_nState = ALARMSTATE_ARMED;
-            return;
-        }
-    }
-    pAlarm->m_nState = pAlarm->m_bRemoveOnCompletion ? ALARMSTATE_DELETE : ALARMSTATE_IDLE;
+    // Its notification, a box one of its actions showed, or the notifications of alarms walked
+    // before it in the same check may have stood open past its next times. Overdue alarms ring the
+    // first of those at the next check; without them that second has gone by and would never ring,
+    // so it moves on from the moment it is done, not from the second it was found due. A time
+    // chosen by Remind Later is judged at that moment whatever the settings.
+    COleDateTime dtDone = dtNow;
+    const COleDateTime dtClockNow = GetLocalNow();
+    if ((!m_options.bRunOverdue || bRemindedLater) && dtDone.GetStatus() == COleDateTime::valid &&
+        dtClock.GetStatus() == COleDateTime::valid && dtClockNow.GetStatus() == COleDateTime::valid &&
+        dtClockNow > dtClock)
+        dtDone += dtClockNow - dtClock;
+    Arm(pAlarm, dtDone, !bRemindedLater);
 }
 
 void CAlarmEngine::SweepAlarms()

@@ -99,9 +99,17 @@ public:
     void FireAlarm(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, BOOL bLate);
     void SweepAlarms();
 
-    // Arms an alarm whose time has already passed so that the next check rings it, whatever the
-    // overdue settings say: the user asked for it after its time had come.
-    void RingAtNextCheck(CAlarms* pAlarm);
+    // The one rule of every arming and every moving on (a firing done, Remind Later, a reminder,
+    // a timer's end, a diary reminder stored), at dtAt, the moment it happens. bRang: the alarm
+    // has just rung its activation; a repeating one takes the first of its times after dtAt, any
+    // other is retired. Otherwise a time not later than dtAt rings at the next check, once,
+    // whatever the overdue settings and their limit say; an alarm the sweeps have still to arm is
+    // judged so at the check after they armed it, so that its time cannot slip by meanwhile.
+    void Arm(CAlarms* pAlarm, const COleDateTime& dtAt, BOOL bRang = FALSE);
+    // A reminder stored by the user in place of the alarm with its id pair (a copy of it, or one
+    // made by NewAlarm): one whose time was left as it stood is left as it is, so that one that
+    // has rung does not ring again; any other is new, armed as Arm says at the moment of storing.
+    void StoreReminder(CAlarms* pAlarm);
 
     void MarkAlarmsChanged();
     void ClearAlarmsChanged();
@@ -127,20 +135,20 @@ public:
 protected:
     IAlarmActions* m_pActions;
     CAlarmCheckOptions m_options;
-    // A fired alarm whose notification waits for its turn: its other actions ran at dtNow, by
-    // which it is rescheduled once its notification closes.
+    // A fired alarm whose notification waits for its turn: its other actions ran at dtNow; it
+    // moves on once its notification closes.
     struct CWaitingNotice
     {
         CAlarms* pAlarm;
         COleDateTime dtNow;
+        COleDateTime dtClock;
         LONG nSavedState;
-        COleDateTime dtStarted;
     };
 
     std::vector<CAlarms*> m_firing;        // alarms firing, those whose notification waits too
     std::vector<CAlarms*> m_discarded;     // taken out of the array while firing: freed when it ends
     std::vector<CWaitingNotice> m_waiting; // in the order their alarms fired
-    std::vector<CAlarms*> m_ringNext;      // armed alarms the next check rings, due or not
+    std::vector<CAlarms*> m_ringNext;      // owed one ring of their time as soon as they are armed
     int m_nOpenNotifications;
     BOOL m_bAlarmsDirty; // an alarm changed: the next sweep writes the file
     BOOL m_bSaving;
@@ -154,7 +162,6 @@ protected:
     unsigned m_nDisturbed; // counts changes made from outside a check's own firing
 
     void Discard(CAlarms* pAlarm);
-    void Reschedule(CAlarms* pAlarm, const COleDateTime& dtNow);
     enum FireFrom
     {
         fireCalled, // FireAlarm: its notification opens here
@@ -162,22 +169,25 @@ protected:
         fireToWait  // a check's walk: its notification joins the waiting ones
     };
     // dtNow is taken as it stands: the caller's clock goes on while the actions run.
-    void FireOne(CAlarms* pAlarm, COleDateTime dtNow, BOOL bRunNow, BOOL bLate, FireFrom from);
+    void FireOne(CAlarms* pAlarm, COleDateTime dtNow, COleDateTime dtClock, BOOL bRunNow, BOOL bLate,
+                 FireFrom from);
     // Shows the notification; TRUE when Remind Later gave the alarm a new activation.
     BOOL Notify(CAlarms* pAlarm, BOOL bRunNow);
-    // dtStarted: the clock when it began to fire. A repeating alarm steps past dtNow; without
-    // overdue alarms also past the time its actions and notification have taken since.
-    void Finish(CAlarms* pAlarm, const COleDateTime& dtNow, BOOL bRunNow, LONG nSavedState,
-                const COleDateTime& dtStarted, BOOL bRemindedLater);
+    // Moves the alarm on at the moment its firing ends: dtNow, the second it was found due, plus
+    // the time the clock has run since dtClock, its reading when dtNow was taken.
+    void Finish(CAlarms* pAlarm, const COleDateTime& dtNow, const COleDateTime& dtClock, BOOL bRunNow,
+                LONG nSavedState, BOOL bRemindedLater);
     // Opens the waiting notifications in turn while fewer than the most are open; TRUE when any
     // was opened.
     BOOL OpenWaiting();
     BOOL IsDiscarded(const CAlarms* pAlarm) const;
-    void CheckSlot(INT_PTR nSlot, LONGLONG nNow, const COleDateTime& dtNow);
+    void CheckSlot(INT_PTR nSlot, LONGLONG nNow, const COleDateTime& dtNow, const COleDateTime& dtClock);
     // A notification opens now, inside the walk, unless the most are open, others wait before it
     // or the host is closing.
     BOOL MustWait() const;
     BOOL TakeRingNext(CAlarms* pAlarm);
+    BOOL IsRingNext(const CAlarms* pAlarm) const;
+    INT_PTR SlotOf(const CAlarms* pAlarm) const; // -1 when it is not in the array
     void SaveIfDirty();
     // Fired at nNow, an alarm due at nDue is late: it runs no action.
     BOOL IsBeyondLimit(LONGLONG nDue, LONGLONG nNow) const;

@@ -104,10 +104,9 @@ CAlarms* CMainClockDlg::AddReminder(const CAlarmConfig& sheet, const COleDateTim
     pAlarm->CopyFrom(scratch);
     pAlarm->m_nId = nId;
     pAlarm->m_tCreated = tCreated;
-    // The user asked for this reminder: one whose time came while the sheet stood open (or
-    // "Custom" taken as it opened) rings at once instead of being stored as never to ring.
-    if (pAlarm->m_nState == ALARMSTATE_IDLE && pAlarm->m_bEnabled)
-        m_alarmEngine.RingAtNextCheck(pAlarm);
+    // The user asked for this reminder: one whose time came while the sheet stood open, or comes
+    // before the sweeps arm it ("Custom" taken as it opened), rings instead of never.
+    m_alarmEngine.Arm(pAlarm, dtNow);
     MarkAlarmsChanged();
     return pAlarm;
 }

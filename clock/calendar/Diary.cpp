@@ -276,10 +276,9 @@ BOOL CDiary::StoreDay(int nIndex, const CString& strText, BOOL bReminder, const 
                 pAlarm->m_bPlaySound = options.bPlaySound;
                 pAlarm->m_strSoundFile = options.strSoundFile;
                 pAlarm->m_bRemoveOnCompletion = options.bDeleteOnCompletion;
-                pAlarm->m_nState = ALARMSTATE_NEW;
                 pEntry->m_nReminderId = pAlarm->m_nId;
                 pEntry->m_tReminderCreated = pAlarm->m_tCreated;
-                alarms.ReplaceAlarm(pAlarm);
+                alarms.StoreReminder(pAlarm);
             }
             else
                 bReminder = FALSE;

@@ -1,6 +1,7 @@
 // Clock.cpp: the clock record, its archive forms (schemas 2 to 6) and its profile section.
 #include "Clock.h"
 
+#include <math.h>
 #include <string.h>
 
 #include "PlatformServices.h"
@@ -134,6 +135,8 @@ CClock::CClock()
     m_nActiveTimer = ACTIVETIMER_RESET;
     ::SetRectEmpty(&m_rcLastDrawn);
     m_bStartPending = FALSE;
+    m_nCountedAt = 0;
+    m_bCountFromLoad = FALSE;
 
     // The date order is 0 here whatever the locale says; the renderer rebuilds with its own.
     m_strTimeFormat = BuildTimeFormat(0);
@@ -268,7 +271,8 @@ void CClock::Serialize(CArchive& ar)
         ar << (LONG)m_bPlaySound;
         ar << m_strSoundName;
         ar << (LONG)m_nTimerState;
-        StoreSpan(ar, m_tsRemaining);
+        // As it stands at the close, whose moment the start-up rule counts from.
+        StoreSpan(ar, RemainingNow());
         ar << (LONG)m_nFormatType << (LONG)m_nTextLayout;
         ar << m_strTemplate;
         // The show-bias flag rides in bit 0 of the behaviour word, whose own values are 2, 4 and 8.
@@ -390,6 +394,32 @@ void CClock::RepairImplausible()
     delete pFresh;
 }
 
+LONGLONG CClock::UtcSecondsNow()
+{
+    SYSTEMTIME st;
+    GetTimeSource().GetUtcTime(st);
+    COleDateTime dt(st);
+    if (dt.GetStatus() != COleDateTime::valid)
+        return 0;
+    return (LONGLONG)floor(dt.m_dt * 86400.0 + 0.5);
+}
+
+COleDateTimeSpan CClock::RemainingNow() const
+{
+    if (m_nClockType != CLOCKTYPE_COUNTDOWN || m_nTimerState != TIMERSTATE_RUNNING || m_nCountedAt == 0 ||
+        m_tsRemaining.GetStatus() != COleDateTimeSpan::valid)
+        return m_tsRemaining;
+    LONGLONG nSince = UtcSecondsNow() - m_nCountedAt;
+    // A clock set back since gives the countdown no time back.
+    if (nSince <= 0)
+        return m_tsRemaining;
+    LONGLONG nLeft = (LONGLONG)floor(m_tsRemaining.GetTotalSeconds() + 0.5) - nSince;
+    if (nLeft < 0)
+        nLeft = 0;
+    return COleDateTimeSpan((long)(nLeft / 86400), (int)(nLeft / 3600 % 24), (int)(nLeft / 60 % 60),
+                            (int)(nLeft % 60));
+}
+
 void CClock::ResetCountdown()
 {
     m_tsRemaining = m_tsInterval;
@@ -422,6 +452,8 @@ void CClock::ApplyStartupRule()
             if ((LONGLONG)(tsLeft.m_span * 86400.0) < 0)
                 tsLeft = COleDateTimeSpan(0, 0, 0, 0);
             m_tsRemaining = tsLeft;
+            m_nCountedAt = UtcSecondsNow();
+            m_bCountFromLoad = TRUE;
         }
         break;
 

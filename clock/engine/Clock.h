@@ -94,6 +94,13 @@ public:
     RECT m_rcLastDrawn;
     // A countdown just started: its next tick shows the start value instead of counting; not stored.
     BOOL m_bStartPending;
+    // Seconds of the time source's universal time at which a running countdown's remaining time
+    // was last brought up to date: by its last tick, or by the start-up rule (m_bCountFromLoad),
+    // whose next tick counts every second since instead of one. 0 when not known; not stored. So
+    // the time between the last tick and the close, and between the start-up and the first tick,
+    // is counted once: a close and a start move the end by no more than the whole-second rounding.
+    LONGLONG m_nCountedAt;
+    BOOL m_bCountFromLoad;
 
     // Operations
 public:
@@ -123,6 +130,12 @@ public:
     void SetTargetTime(const COleDateTime& dt) { m_dtTargetTime = dt; }
     void SetInterval(const COleDateTimeSpan& ts) { m_tsInterval = ts; }
     void SetRemaining(const COleDateTimeSpan& ts) { m_tsRemaining = ts; }
+
+    // Whole seconds of the time source's universal time.
+    static LONGLONG UtcSecondsNow();
+    // What a running countdown has left at this moment, in whole seconds: the remaining time less
+    // the seconds since it was last brought up to date. Otherwise the remaining time as it stands.
+    COleDateTimeSpan RemainingNow() const;
 
     // Implementation
 protected:

@@ -44,6 +44,10 @@ BOOL AdvanceTimer(CClock& timer, const COleDateTime& localNow)
     {
         BOOL bStartPending = timer.m_bStartPending;
         timer.m_bStartPending = FALSE;
+        BOOL bCountFromLoad = timer.m_bCountFromLoad;
+        timer.m_bCountFromLoad = FALSE;
+        LONGLONG nCountedAt = timer.m_nCountedAt;
+        timer.m_nCountedAt = 0;
         if (timer.m_nTimerState == TIMERSTATE_COMPLETED)
         {
             // 00:00:00 has shown for one tick: ready to start again.
@@ -53,8 +57,24 @@ BOOL AdvanceTimer(CClock& timer, const COleDateTime& localNow)
         else
         {
             LONGLONG nLeft = SpanSeconds(timer.m_tsRemaining);
-            if (timer.m_nTimerState == TIMERSTATE_RUNNING && !bStartPending && nLeft > 0)
-                timer.m_tsRemaining = COleDateTimeSpan(0, 0, 0, (int)--nLeft);
+            if (timer.m_nTimerState == TIMERSTATE_RUNNING)
+            {
+                LONGLONG nNow = CClock::UtcSecondsNow();
+                // The first tick after the start-up may come at once or seconds later: it counts
+                // the seconds that have passed since the remaining time was worked out.
+                LONGLONG nStep = 1;
+                if (bCountFromLoad && nCountedAt != 0)
+                    nStep = nNow > nCountedAt ? nNow - nCountedAt : 0;
+                if (bStartPending)
+                    nStep = 0;
+                if (nLeft > 0 && nStep > 0)
+                {
+                    nLeft = nLeft > nStep ? nLeft - nStep : 0;
+                    timer.m_tsRemaining = COleDateTimeSpan((long)(nLeft / 86400), (int)(nLeft / 3600 % 24),
+                                                           (int)(nLeft / 60 % 60), (int)(nLeft % 60));
+                }
+                timer.m_nCountedAt = nNow;
+            }
             // Only a running countdown reaches its end: a stopped one with nothing to count (an
             // interval of zero) would otherwise end again at every tick.
             if (nLeft <= 0 && timer.m_nTimerState == TIMERSTATE_RUNNING)

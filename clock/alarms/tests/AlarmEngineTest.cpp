@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "AlarmEngine.h"
 #include "Alarms.h"
+#include "Diary.h"
 #include "PlatformServices.h"
 
 namespace
@@ -746,12 +748,12 @@ TEST(AlarmEngine, AnAlarmAskedToRingAtTheNextCheckRingsOnceWhateverItsTime)
         p->m_bRemoveOnCompletion = TRUE;
         CAlarms* off = f.Armed("off", At(6, 0));
         off->m_bPlaySound = TRUE;
-        f.engine.RingAtNextCheck(p);
-        f.engine.RingAtNextCheck(off);
+        f.engine.Arm(p, At(9, 0));
+        f.engine.Arm(off, At(9, 0));
         off->m_bEnabled = FALSE;
         CAlarms* gone = f.Armed("gone", At(6, 0));
         gone->m_bPlaySound = TRUE;
-        f.engine.RingAtNextCheck(gone);
+        f.engine.Arm(gone, At(9, 0));
         f.engine.DeleteAlarm(gone->m_nId, gone->m_tCreated);
         EXPECT_EQ(ALARMSTATE_ARMED, p->m_nState);
         f.engine.CheckAlarms(At(9, 0));
@@ -761,4 +763,132 @@ TEST(AlarmEngine, AnAlarmAskedToRingAtTheNextCheckRingsOnceWhateverItsTime)
         EXPECT_EQ("sound late", Joined(f.rec.log)) << bRunOverdue;
         EXPECT_EQ(1, f.engine.GetAlarmCount()) << bRunOverdue;
     }
+}
+
+TEST(AlarmEngine, ARepeatingAlarmWalkedAfterAHeldNotificationGoesOnRinging)
+{
+    // Both due at 09:00 without overdue alarms: A's notification stands open three minutes, then
+    // B, every minute, rings and its own stands open 70 seconds, longer than its interval. B moves
+    // on from the moment its box closed, 09:04:10, not from 09:00 plus its own box's time.
+    CFixture f;
+    CAlarmCheckOptions o;
+    o.bRunOverdue = FALSE;
+    f.engine.SetOptions(o);
+    CSettableClock clock(At(9, 0));
+    f.rec.pClock = &clock.dt;
+    f.Armed("A", At(9, 0))->m_bDisplayMessage = TRUE;
+    CAlarms* b = f.Armed("B", At(9, 0));
+    b->m_bDisplayMessage = TRUE;
+    b->m_bRepeat = TRUE;
+    b->SetRepeatInterval(0, 0, 1, 0);
+    std::map<std::string, int> shown;
+    f.rec.onNotify = [&](COleDateTime&) {
+        std::string strTitle = f.rec.log.back().substr(7, 1);
+        int nHold = shown[strTitle]++ > 0 ? 0 : (strTitle == "A" ? 180 : 70);
+        for (int i = 0; i < nHold; i++)
+        {
+            clock.dt += COleDateTimeSpan(0, 0, 0, 1);
+            f.engine.CheckAlarms(clock.dt);
+        }
+    };
+    f.engine.CheckAlarms(clock.dt);
+    while (clock.dt < At(9, 7))
+    {
+        clock.dt += COleDateTimeSpan(0, 0, 0, 1);
+        f.engine.CheckAlarms(clock.dt);
+    }
+    EXPECT_EQ("notify A @09:00; notify B @09:03; notify B @09:05; notify B @09:06; notify B @09:07",
+              Joined(f.rec.log))
+        << b->m_nState << " " << (LPCSTR)b->m_dtActivation.Format("%H:%M:%S");
+}
+
+TEST(AlarmEngine, ATimeGoneByWhenAnAlarmIsArmedRingsOnceAtTheNextCheck)
+{
+    // Each way of arming, with overdue alarms off, and on with a limit of no time at all: the
+    // alarm rings once, with its actions, within the checks that follow.
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(CAlarmEngine&)> arm;
+    } cases[] = {{"a timer's end stamped in the second before the check",
+                  [](CAlarmEngine& e) { e.AddTimerAlarm("end", At(9, 0), FALSE, "", TRUE, "end", FALSE); }},
+                 {"a reminder taken in its own second, armed by the sweeps",
+                  [](CAlarmEngine& e) {
+                      CAlarms* p = e.NewAlarm();
+                      p->m_strSoundFile = "end";
+                      p->m_bPlaySound = TRUE;
+                      p->m_bDisplayMessage = FALSE;
+                      p->m_dtActivation = At(9, 0);
+                      p->m_nState = ALARMSTATE_NEW;
+                      e.Arm(p, At(9, 0));
+                  }},
+                 {"a reminder taken two seconds before its time",
+                  [](CAlarmEngine& e) {
+                      CAlarms* p = e.NewAlarm();
+                      p->m_strSoundFile = "end";
+                      p->m_bPlaySound = TRUE;
+                      p->m_bDisplayMessage = FALSE;
+                      p->m_dtActivation = At(9, 0, 2);
+                      p->m_nState = ALARMSTATE_NEW;
+                      e.Arm(p, At(9, 0));
+                  }},
+                 {"a reminder whose time passed an hour before it was taken", [](CAlarmEngine& e) {
+                      CAlarms* p = e.NewAlarm();
+                      p->m_strSoundFile = "end";
+                      p->m_bPlaySound = TRUE;
+                      p->m_bDisplayMessage = FALSE;
+                      p->m_dtActivation = At(8, 0);
+                      p->m_nState = ALARMSTATE_IDLE;
+                      e.Arm(p, At(9, 0));
+                  }}};
+    for (const Case& c : cases)
+        for (BOOL bRunOverdue : {FALSE, TRUE})
+        {
+            CFixture f;
+            CAlarmCheckOptions o;
+            o.bRunOverdue = bRunOverdue;
+            o.nLimitSeconds = 0;
+            f.engine.SetOptions(o);
+            c.arm(f.engine);
+            for (int i = 1; i <= 8; i++)
+                f.engine.CheckAlarms(At(9, 0, i));
+            EXPECT_EQ("sound end", Joined(f.rec.log)) << c.pszName << " " << bRunOverdue;
+        }
+}
+
+TEST(AlarmEngine, ADiaryReminderStoredAgainAtItsOwnTimeIsLeftAsItIs)
+{
+    // The calendar's OK, or leaving the day, stores the day again: a reminder that has rung is not
+    // armed again unless its date or time was changed; one not yet rung keeps its time.
+    CFixture f;
+    CSettableClock clock(At(9, 0));
+    CDiary diary;
+    diary.NewDiaryYear();
+    diary.m_nYear = 2026;
+    CDiaryReminderOptions options;
+    options.bPlaySound = TRUE;
+    options.strSoundFile = "cuckoo";
+    const int nDay = CDiary::GetDayIndex(At(9, 0));
+    auto store = [&](const COleDateTime& dt) {
+        diary.StoreDay(nDay, "Dentist", TRUE, dt, f.engine, options);
+    };
+    auto runTo = [&](const COleDateTime& dtEnd) {
+        while (clock.dt < dtEnd)
+        {
+            clock.dt += COleDateTimeSpan(0, 0, 0, 1);
+            f.engine.CheckAlarms(clock.dt);
+        }
+    };
+    store(At(9, 10));
+    runTo(At(9, 5));
+    store(At(9, 10)); // the day shown and left before its time
+    runTo(At(9, 20));
+    EXPECT_EQ("sound cuckoo; notify Diary Reminder", Joined(f.rec.log));
+    store(At(9, 10));
+    runTo(At(10, 30));
+    EXPECT_EQ("sound cuckoo; notify Diary Reminder", Joined(f.rec.log));
+    f.rec.log.clear();
+    store(At(10, 45));
+    runTo(At(11, 0));
+    EXPECT_EQ("sound cuckoo; notify Diary Reminder", Joined(f.rec.log));
 }

@@ -144,10 +144,15 @@ void CAlarmListDlg::EditAlarm(int nLine)
         return;
     if (nResult == IDOK)
     {
-        sheet.CopyToAlarm(*pAlarm, Now());
+        const COleDateTime dtOk = Now();
+        sheet.CopyToAlarm(*pAlarm, dtOk);
         for (int i = 0; i < m_pEngine->GetAlarmCount(); i++)
             if (m_pEngine->GetAlarm(i) == pAlarm)
                 m_pEngine->SetAlarm(i, pAlarm);
+        // A time still ahead at OK rings even when it comes before the sweeps have armed the
+        // alarm; a past one stays idle, as the editor stored it.
+        if (pAlarm->m_nState == ALARMSTATE_NEW)
+            m_pEngine->Arm(pAlarm, dtOk);
     }
     else
     {

@@ -235,7 +235,13 @@ TEST(AlarmEdit, ATimeThatPassedWhileTheSheetWasOpenIsStoredIdle)
         return (INT_PTR)IDOK;
     };
     list.ModifyAlarm(0);
-    EXPECT_EQ(ALARMSTATE_NEW, engine.GetAlarm(0)->m_nState) << "the very second of OK is not past";
+    // The very second of OK is not past: it is not stored idle, and the next check rings it.
+    EXPECT_EQ(ALARMSTATE_ARMED, engine.GetAlarm(0)->m_nState);
+    CAlarmCheckOptions options;
+    options.bRunOverdue = FALSE;
+    engine.SetOptions(options);
+    engine.CheckAlarms(COleDateTime(2026, 12, 9, 12, 0, 11));
+    EXPECT_EQ(ALARMSTATE_IDLE, engine.GetAlarm(0)->m_nState) << "rung and done";
 }
 
 TEST(AlarmEdit, ModifyCancelRestoresTheStateAndAFiringAlarmIsRefused)
@@ -394,8 +400,15 @@ private:
 TEST(AlarmEdit, AQuickReminderWhoseTimePassedBeforeOkRingsAtTheNextCheck)
 {
     // "In 1 minute" left open two minutes, and "Custom" taken as it opened: armed, and the next
-    // check rings it, with overdue alarms off. The alarm editor's rule is not the reminders'.
-    for (int nMinutes : {1, 0})
+    // check rings it, with overdue alarms off. Taken up to two seconds before its time, in its own
+    // second or two minutes after, it rings once, although the sweeps arm it only after its second
+    // (or would have, had it waited for them). The alarm editor's rule is not the reminders'.
+    struct Case
+    {
+        int nMinutes;
+        int nOpenSeconds;
+    } cases[] = {{1, 120}, {0, 120}, {1, 58}, {1, 59}, {1, 60}, {0, 0}};
+    for (const Case& c : cases)
     {
         CRingLog log;
         CMainClockDlg dlg;
@@ -403,20 +416,25 @@ TEST(AlarmEdit, AQuickReminderWhoseTimePassedBeforeOkRingsAtTheNextCheck)
         const COleDateTime dtAsked(2026, 12, 9, 9, 0, 0);
         CAlarms scratch;
         CAlarmConfig sheet(_T("Reminder Properties"), NULL);
-        dlg.PrepareReminder(sheet, scratch, nMinutes, dtAsked);
-        const COleDateTime dtOk = dtAsked + COleDateTimeSpan(0, 0, 2, 0);
+        dlg.PrepareReminder(sheet, scratch, c.nMinutes, dtAsked);
+        const COleDateTime dtOk = dtAsked + COleDateTimeSpan(0, 0, 0, c.nOpenSeconds);
         CAlarms* p = dlg.AddReminder(sheet, dtOk);
         ASSERT_NE((CAlarms*)NULL, p);
-        EXPECT_EQ(ALARMSTATE_ARMED, p->m_nState) << nMinutes;
-        EXPECT_EQ(CAlarmEngine::ToSeconds(dtAsked + COleDateTimeSpan(0, 0, nMinutes, 0)),
-                  CAlarmEngine::ToSeconds(p->m_dtActivation))
-            << nMinutes;
+        const COleDateTime dtDue = dtAsked + COleDateTimeSpan(0, 0, c.nMinutes, 0);
+        if (dtDue < dtOk)
+        {
+            EXPECT_EQ(ALARMSTATE_ARMED, p->m_nState) << c.nMinutes << "/" << c.nOpenSeconds;
+        }
+        EXPECT_EQ(CAlarmEngine::ToSeconds(dtDue), CAlarmEngine::ToSeconds(p->m_dtActivation))
+            << c.nMinutes << "/" << c.nOpenSeconds;
         probe.m_alarmEngine.SetActions(&log);
         CAlarmCheckOptions options;
         options.bRunOverdue = FALSE;
         probe.m_alarmEngine.SetOptions(options);
-        probe.m_alarmEngine.CheckAlarms(dtOk + COleDateTimeSpan(0, 0, 0, 1));
-        EXPECT_STREQ(_T("sound Default Beep; notify Unnamed Reminder"), log.m_strLog) << nMinutes;
+        for (int i = 1; i <= 6; i++)
+            probe.m_alarmEngine.CheckAlarms(dtOk + COleDateTimeSpan(0, 0, 0, i));
+        EXPECT_STREQ(_T("sound Default Beep; notify Unnamed Reminder"), log.m_strLog)
+            << c.nMinutes << "/" << c.nOpenSeconds;
         probe.m_alarmEngine.SetActions(NULL);
     }
 }

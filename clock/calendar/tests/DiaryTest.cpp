@@ -229,7 +229,8 @@ TEST(Diary, NoteReminderIsMadeUpdatedAndDeleted)
     EXPECT_TRUE(pAlarm->m_bDisplayMessage && pAlarm->m_bRemoveOnCompletion);
     EXPECT_FALSE(pAlarm->m_bPlaySound);
     EXPECT_EQ(CString(_T("Chime")), pAlarm->m_strSoundFile);
-    EXPECT_EQ(ALARMSTATE_NEW, pAlarm->m_nState);
+    // Its time has gone by: it is armed to ring at the next check.
+    EXPECT_EQ(ALARMSTATE_ARMED, pAlarm->m_nState);
     EXPECT_EQ(when, pAlarm->m_dtActivation);
     COleDateTime dt;
     EXPECT_TRUE(diary.GetReminder(60, alarms, dt));

@@ -14,6 +14,7 @@
 #include "TestApp.h"
 #include "ZoneTime.h"
 #include "TestSupport.h"
+#include "TimerText.h"
 
 namespace
 {
@@ -437,6 +438,57 @@ TEST(ClockArchive, StartupRuleReadsTheTimeSource)
     EXPECT_EQ(40 * 60, (int)(p->m_tsRemaining.GetTotalSeconds() + 0.5));
     EXPECT_TRUE(bNewRecordTakesTheFixedTime);
     delete p;
+}
+
+TEST(ClockArchive, ARunningCountdownKeepsItsEndAcrossClosesAndStarts)
+{
+    // A ten-minute countdown, "update and continue", closed three times: each close takes a few
+    // seconds after the last tick before the file and the close's time are written, each start a
+    // few before the first tick. It ends at its start plus its length, as when the program ran on.
+    struct CSteppedTime : ITimeSource
+    {
+        COleDateTime dt = COleDateTime(2026, 12, 9, 9, 0, 0);
+        void GetUtcTime(SYSTEMTIME& out) override { dt.GetAsSystemTime(out); }
+        void GetLocalTime(SYSTEMTIME& out) override { dt.GetAsSystemTime(out); }
+    } clock;
+    SetTimeSource(&clock);
+    ResetTestProfile();
+    auto second = [&]() { clock.dt += COleDateTimeSpan(0, 0, 0, 1); };
+    CClock* p = new CClock;
+    p->m_nClockType = CLOCKTYPE_COUNTDOWN;
+    p->m_nActiveTimer = ACTIVETIMER_CONTINUE;
+    p->m_tsInterval = COleDateTimeSpan(0, 0, 10, 0);
+    StartCountdown(*p);
+    const COleDateTime dtStarted = clock.dt;
+    COleDateTime dtEnded;
+    BOOL bEnded = FALSE;
+    const int kCloseLag[] = {3, 5, 8}, kStartLag[] = {4, 8, 6};
+    for (int nTick = 0; nTick < 2000 && !bEnded; nTick++)
+    {
+        int nRestart = nTick / 120 - 1;
+        if (nTick % 120 == 0 && nRestart >= 0 && nRestart < 3)
+        {
+            clock.dt += COleDateTimeSpan(0, 0, 0, kCloseLag[nRestart]);
+            std::vector<BYTE> bytes = Store(p);
+            CSettings::WriteLastShutdown(clock.dt);
+            delete p;
+            clock.dt += COleDateTimeSpan(0, 0, 2, 0);
+            p = Load(bytes);
+            ASSERT_NE(p, nullptr);
+            clock.dt += COleDateTimeSpan(0, 0, 0, kStartLag[nRestart]);
+        }
+        second();
+        bEnded = AdvanceTimer(*p, clock.dt);
+        if (bEnded)
+            dtEnded = clock.dt;
+    }
+    SetTimeSource(NULL);
+    delete p;
+    ASSERT_TRUE(bEnded);
+    // The first tick after the start shows the full length: the end comes at most a second later.
+    LONGLONG nLate = (LONGLONG)((dtEnded - dtStarted).GetTotalSeconds() + 0.5) - 600;
+    EXPECT_GE(nLate, 0);
+    EXPECT_LE(nLate, 1);
 }
 
 TEST(ClockFormat, StandardTemplates)
