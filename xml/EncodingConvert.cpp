@@ -1197,9 +1197,7 @@ bool EncodingConvert::EncodeByTable(unsigned long codePage, const unsigned char*
         else
         {
             ok = false;
-            // A unit that the engine made from another source page is answered in terms of that
-            // page, as in a second stage.
-            if (m_secondStage || (m_fromCodePage && m_fromCodePage != 1200))
+            if (m_secondStage)
                 ErrorUnitSecondStage(unit, sink.Flushed());
             else
                 ErrorItem(p + i, 2, 1200, false, sink.Flushed());

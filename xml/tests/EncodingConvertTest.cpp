@@ -551,7 +551,9 @@ TEST(EncodingConvert, ErrorActionsReachEveryPage)
                                   (unsigned long)hiragana.size(), out));
         EXPECT_EQ(Hex(BufferBytes(out)), std::string("61 ") + f.hex) << "fallback " << f.fallback;
     }
-    // Actions 7 and 2 answer in terms of the source, whichever page it was.
+    // In a second stage actions 7 and 2 answer in terms of the source, whichever page it was. UTF-16
+    // and UTF-7 sources are encoded in a single stage: there the answer is the UTF-16 unit itself,
+    // low byte first.
     struct
     {
         unsigned long from;
@@ -561,8 +563,8 @@ TEST(EncodingConvert, ErrorActionsReachEveryPage)
     } sources[] = {
         {65005, std::string("\x42\x30\0\0", 4), "42 30 00 00", "&#x42300000;"},
         {65006, std::string("\0\0\x30\x42", 4), "00 00 30 42", "&#x00003042;"},
-        {1201, std::string("\x30\x42", 2), "30 42", "&#x3042;"},
-        {65000, "+MEI-", "2B 4D 45 49 2D", "&#x2B4D45492D;"},
+        {1201, std::string("\0A\x4E\0\0B", 6), "41 00 4E 42", "A&#x004E;B"},
+        {65000, "+MEI-", "42 30", "&#x4230;"},
     };
     for (auto& s : sources)
     {
@@ -577,4 +579,12 @@ TEST(EncodingConvert, ErrorActionsReachEveryPage)
             EXPECT_EQ(got, action == 7 ? s.seven : s.two) << s.from << " action " << action;
         }
     }
+    // The table encoder answers for its own UTF-16 input, whatever page the converter read last.
+    EncodingConvert conv;
+    conv.m_errorAction = 7;
+    DataBuffer before, out;
+    conv.Convert(1201, 1252, reinterpret_cast<const unsigned char*>("\x4E\0"), 2, before);
+    const unsigned char unit[2] = {0x00, 0x4E};
+    EXPECT_FALSE(conv.EncodeFromUtf16(1252, unit, 2, out));
+    EXPECT_EQ(Hex(BufferBytes(out)), "00 4E");
 }
