@@ -265,8 +265,9 @@ bool EncodingConvert::Convert(unsigned long from, unsigned long to, const unsign
     case 65000: {
         DataBuffer utf16;
         bool r = ConvertViaUnicode(from, 1200, bytes, count, utf16);
-        // The input's own mark has been taken: a U+FEFF at the front now is text.
-        return Utf16ToUtf7(utf16, out, false) && r;
+        // An item that an error action converts again is text from its first unit: only the
+        // caller's own text may open with a mark.
+        return Utf16ToUtf7(utf16, out, !m_inner) && r;
     }
     case 65005:
     case 65006: {

@@ -500,6 +500,7 @@ TEST(EncodingConvert, ErrorActionsKeepZeroWidthNoBreakSpaceInsideTheText)
         {1200, 1252, 2, 0, std::string("a\0\xFF\xFE", 4), "61 26 23 78 46 46 46 45 3B"},
         {1200, 1252, 6, 1201, std::string("a\0\xFF\xFE", 4), "61 FE FF"},
         {1200, 1252, 7, 0, std::string("a\0\xFF\xFE", 4), "61 FF FE"},
+        {1200, 1252, 6, 65000, std::string("a\0\xFF\xFE", 4), "61 2B 2F 76 38 2D"},
         {65001, 932, 7, 0, in, "61 EF BB BF 62"},
     };
     for (auto& c : cases)
@@ -512,12 +513,12 @@ TEST(EncodingConvert, ErrorActionsKeepZeroWidthNoBreakSpaceInsideTheText)
                                   (unsigned long)c.in.size(), out));
         EXPECT_EQ(Hex(BufferBytes(out)), c.hex) << c.from << "->" << c.to << " action " << c.action;
     }
-    // UTF-7 keeps a U+FEFF that follows the input's own mark.
+    // A whole text given to UTF-7 may open with a mark of its own after the input's: it goes.
     Result r = Conv(65001, 65000,
                     "\xEF\xBB\xBF\xEF\xBB\xBF"
                     "A");
     EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.hex, "2B 2F 76 38 2D 41");
+    EXPECT_EQ(r.hex, "41");
 }
 
 // The fallback and the way back to the source reach every page the engine converts to, the
