@@ -106,6 +106,7 @@ TEST(EncodingConvert, ConvertsBetweenCodePages)
         {65001, 65006, "A\xFF B", false, "00 00 00 41 00 00 00 20 00 00 00 42"},
         // A unit cut off by the end is dropped, and said so, on every path.
         {1200, 1201, std::string("A\0B", 3), false, "00 41"},
+        {1200, 65000, std::string("A\0B", 3), false, "41"},
         {1201, 65000, std::string("\0A\0", 3), false, "41"},
         {65005, 65006, std::string("A\0\0\0B", 5), false, "00 00 00 41"},
         {65000, 65001, "+AOk-", true, "C3 A9"},
@@ -258,6 +259,9 @@ TEST(EncodingConvert, ViaUnicodeToTheSamePageAppendsUnchanged)
         {1200, std::string("\xFE\xFF\x00\x41", 4), "41 00"},
         {1200, std::string("\xFF\xFE\x41\x00", 4), "41 00"},
         {65006, std::string("\x00\x00\x00\x41", 4), "00 00 00 41"},
+        // A unit cut off by the end is copied as it stands too: nothing is lost.
+        {1200, std::string("A\0B", 3), "41 00 42"},
+        {65006, std::string("\0\0\0A\0", 5), "00 00 00 41 00"},
     };
     for (auto& c : cases)
     {
@@ -269,6 +273,12 @@ TEST(EncodingConvert, ViaUnicodeToTheSamePageAppendsUnchanged)
             << c.page;
         EXPECT_EQ(Hex(BufferBytes(out)), c.hex) << c.page;
     }
+    // Turning the order round cannot keep a cut-off byte: it is dropped, and said so.
+    DataBuffer out;
+    EncodingConvert conv;
+    EXPECT_FALSE(
+        conv.ConvertViaUnicode(1200, 1200, reinterpret_cast<const unsigned char*>("\xFE\xFF\0AB"), 5, out));
+    EXPECT_EQ(Hex(BufferBytes(out)), "41 00");
 }
 
 // U+EFFD followed by U+0000-U+0005 is text like any other unless an error action that marks what
