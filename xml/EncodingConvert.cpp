@@ -235,6 +235,13 @@ bool EncodingConvert::ConvertFromCharset(const char* fromName, unsigned long to,
     return Convert(from, to, bytes, count, out);
 }
 
+// From UTF-16 to UTF-16 the text is handed on as it stood, a cut-off last unit and all: the step
+// that takes it on drops that byte, and the conversion reports it.
+static bool WholeUnits(const DataBuffer& utf16)
+{
+    return utf16.GetSize() % 2 == 0;
+}
+
 bool EncodingConvert::Convert(unsigned long from, unsigned long to, const unsigned char* bytes,
                               unsigned long count, DataBuffer& out)
 {
@@ -265,8 +272,9 @@ bool EncodingConvert::Convert(unsigned long from, unsigned long to, const unsign
     case 65000: {
         DataBuffer utf16;
         bool r = ConvertViaUnicode(from, 1200, bytes, count, utf16);
-        // The input's own mark has been taken: a U+FEFF at the front now is text.
-        return Utf16ToUtf7(utf16, out, false) && r;
+        // An item that an error action converts again is text from its first unit: only the
+        // caller's own text may open with a mark.
+        return Utf16ToUtf7(utf16, out, !m_inner) && r && WholeUnits(utf16);
     }
     case 65005:
     case 65006: {
@@ -285,7 +293,7 @@ bool EncodingConvert::Convert(unsigned long from, unsigned long to, const unsign
             out.Append(swapped, 2);
         }
         // Dropped characters are reported here as on every other path.
-        return r;
+        return r && WholeUnits(utf16);
     }
     case 50220:
     case 50221:
@@ -356,6 +364,22 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
     else if (from == 1201)
         bigEndian16 = true;
 
+    if (from == to)
+    {
+        // A mark against the declared order decides it: the text goes out in the page's own order.
+        // Only a swap can cut a unit off; copying as it stands loses nothing.
+        if ((from == 1200 && bigEndian16) || (from == 1201 && littleDeclaredBig))
+        {
+            for (unsigned long i = 0; i + 2 <= n; i += 2)
+            {
+                unsigned char swapped[2] = {p[i + 1], p[i]};
+                out.Append(swapped, 2);
+            }
+            return n % 2 == 0;
+        }
+        return out.Append(p, n), true;
+    }
+
     // A unit cut off by the end of the input is a bad sequence like any other: it alone is dropped,
     // and the answer is false. So is every bad sequence a reader of the pre-steps meets.
     const unsigned long unitSize = (from == 1200 || from == 1201)     ? 2
@@ -365,21 +389,6 @@ bool EncodingConvert::ConvertViaUnicode(unsigned long from, unsigned long to, co
     n -= n % unitSize;
     if (!n)
         return whole;
-
-    if (from == to)
-    {
-        // A mark against the declared order decides it: the text goes out in the page's own order.
-        if ((from == 1200 && bigEndian16) || (from == 1201 && littleDeclaredBig))
-        {
-            for (unsigned long i = 0; i + 2 <= n; i += 2)
-            {
-                unsigned char swapped[2] = {p[i + 1], p[i]};
-                out.Append(swapped, 2);
-            }
-            return whole;
-        }
-        return out.Append(p, n), whole;
-    }
 
     DataBuffer pre;
     if ((from == 1200 || from == 1201) && bigEndian16)
@@ -1197,9 +1206,7 @@ bool EncodingConvert::EncodeByTable(unsigned long codePage, const unsigned char*
         else
         {
             ok = false;
-            // A unit that the engine made from another source page is answered in terms of that
-            // page, as in a second stage.
-            if (m_secondStage || (m_fromCodePage && m_fromCodePage != 1200))
+            if (m_secondStage)
                 ErrorUnitSecondStage(unit, sink.Flushed());
             else
                 ErrorItem(p + i, 2, 1200, false, sink.Flushed());

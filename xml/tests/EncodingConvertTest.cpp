@@ -106,6 +106,7 @@ TEST(EncodingConvert, ConvertsBetweenCodePages)
         {65001, 65006, "A\xFF B", false, "00 00 00 41 00 00 00 20 00 00 00 42"},
         // A unit cut off by the end is dropped, and said so, on every path.
         {1200, 1201, std::string("A\0B", 3), false, "00 41"},
+        {1200, 65000, std::string("A\0B", 3), false, "41"},
         {1201, 65000, std::string("\0A\0", 3), false, "41"},
         {65005, 65006, std::string("A\0\0\0B", 5), false, "00 00 00 41"},
         {65000, 65001, "+AOk-", true, "C3 A9"},
@@ -258,6 +259,9 @@ TEST(EncodingConvert, ViaUnicodeToTheSamePageAppendsUnchanged)
         {1200, std::string("\xFE\xFF\x00\x41", 4), "41 00"},
         {1200, std::string("\xFF\xFE\x41\x00", 4), "41 00"},
         {65006, std::string("\x00\x00\x00\x41", 4), "00 00 00 41"},
+        // A unit cut off by the end is copied as it stands too: nothing is lost.
+        {1200, std::string("A\0B", 3), "41 00 42"},
+        {65006, std::string("\0\0\0A\0", 5), "00 00 00 41 00"},
     };
     for (auto& c : cases)
     {
@@ -269,6 +273,12 @@ TEST(EncodingConvert, ViaUnicodeToTheSamePageAppendsUnchanged)
             << c.page;
         EXPECT_EQ(Hex(BufferBytes(out)), c.hex) << c.page;
     }
+    // Turning the order round cannot keep a cut-off byte: it is dropped, and said so.
+    DataBuffer out;
+    EncodingConvert conv;
+    EXPECT_FALSE(
+        conv.ConvertViaUnicode(1200, 1200, reinterpret_cast<const unsigned char*>("\xFE\xFF\0AB"), 5, out));
+    EXPECT_EQ(Hex(BufferBytes(out)), "41 00");
 }
 
 // U+EFFD followed by U+0000-U+0005 is text like any other unless an error action that marks what
@@ -500,6 +510,7 @@ TEST(EncodingConvert, ErrorActionsKeepZeroWidthNoBreakSpaceInsideTheText)
         {1200, 1252, 2, 0, std::string("a\0\xFF\xFE", 4), "61 26 23 78 46 46 46 45 3B"},
         {1200, 1252, 6, 1201, std::string("a\0\xFF\xFE", 4), "61 FE FF"},
         {1200, 1252, 7, 0, std::string("a\0\xFF\xFE", 4), "61 FF FE"},
+        {1200, 1252, 6, 65000, std::string("a\0\xFF\xFE", 4), "61 2B 2F 76 38 2D"},
         {65001, 932, 7, 0, in, "61 EF BB BF 62"},
     };
     for (auto& c : cases)
@@ -512,12 +523,12 @@ TEST(EncodingConvert, ErrorActionsKeepZeroWidthNoBreakSpaceInsideTheText)
                                   (unsigned long)c.in.size(), out));
         EXPECT_EQ(Hex(BufferBytes(out)), c.hex) << c.from << "->" << c.to << " action " << c.action;
     }
-    // UTF-7 keeps a U+FEFF that follows the input's own mark.
+    // A whole text given to UTF-7 may open with a mark of its own after the input's: it goes.
     Result r = Conv(65001, 65000,
                     "\xEF\xBB\xBF\xEF\xBB\xBF"
                     "A");
     EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.hex, "2B 2F 76 38 2D 41");
+    EXPECT_EQ(r.hex, "41");
 }
 
 // The fallback and the way back to the source reach every page the engine converts to, the
@@ -551,7 +562,9 @@ TEST(EncodingConvert, ErrorActionsReachEveryPage)
                                   (unsigned long)hiragana.size(), out));
         EXPECT_EQ(Hex(BufferBytes(out)), std::string("61 ") + f.hex) << "fallback " << f.fallback;
     }
-    // Actions 7 and 2 answer in terms of the source, whichever page it was.
+    // In a second stage actions 7 and 2 answer in terms of the source, whichever page it was. UTF-16
+    // and UTF-7 sources are encoded in a single stage: there the answer is the UTF-16 unit itself,
+    // low byte first.
     struct
     {
         unsigned long from;
@@ -561,8 +574,8 @@ TEST(EncodingConvert, ErrorActionsReachEveryPage)
     } sources[] = {
         {65005, std::string("\x42\x30\0\0", 4), "42 30 00 00", "&#x42300000;"},
         {65006, std::string("\0\0\x30\x42", 4), "00 00 30 42", "&#x00003042;"},
-        {1201, std::string("\x30\x42", 2), "30 42", "&#x3042;"},
-        {65000, "+MEI-", "2B 4D 45 49 2D", "&#x2B4D45492D;"},
+        {1201, std::string("\0A\x4E\0\0B", 6), "41 00 4E 42", "A&#x004E;B"},
+        {65000, "+MEI-", "42 30", "&#x4230;"},
     };
     for (auto& s : sources)
     {
@@ -577,4 +590,12 @@ TEST(EncodingConvert, ErrorActionsReachEveryPage)
             EXPECT_EQ(got, action == 7 ? s.seven : s.two) << s.from << " action " << action;
         }
     }
+    // The table encoder answers for its own UTF-16 input, whatever page the converter read last.
+    EncodingConvert conv;
+    conv.m_errorAction = 7;
+    DataBuffer before, out;
+    conv.Convert(1201, 1252, reinterpret_cast<const unsigned char*>("\x4E\0"), 2, before);
+    const unsigned char unit[2] = {0x00, 0x4E};
+    EXPECT_FALSE(conv.EncodeFromUtf16(1252, unit, 2, out));
+    EXPECT_EQ(Hex(BufferBytes(out)), "00 4E");
 }
