@@ -302,10 +302,13 @@ void CAlarmEngine::StoreReminder(CAlarms* pAlarm)
         pAlarm->m_dtActivation.GetStatus() == COleDateTime::valid &&
         ToSeconds(pOld->m_dtActivation) == ToSeconds(pAlarm->m_dtActivation))
     {
-        // Ringing now: it goes on as it is, and is not put back to ring once more.
+        // Ringing now: the edited copy takes its place as it will stand once this ring is over
+        // (the ring is not owed again), and the firing one is freed when its box closes.
         if (IsFiring(pOld))
         {
-            delete pAlarm;
+            pAlarm->m_nState = pAlarm->m_bRemoveOnCompletion ? ALARMSTATE_DELETE : ALARMSTATE_IDLE;
+            m_bSweepDue = TRUE;
+            ReplaceAlarm(pAlarm);
             return;
         }
         pAlarm->m_nState = pOld->m_nState;
@@ -363,8 +366,14 @@ void CAlarmEngine::CheckSlot(INT_PTR nSlot, LONGLONG nNow, const COleDateTime& d
     if (pAlarm->m_dtActivation.GetStatus() != COleDateTime::valid)
         return;
     LONGLONG nDue = ToSeconds(pAlarm->m_dtActivation);
+    // A walk resumed under an outer check's notification still holds that check's second, which
+    // may lie before a time owed since: what is owed is judged by the clock as it is now.
+    LONGLONG nOwedBy = nNow;
+    const COleDateTime dtLive = GetLocalNow();
+    if (bOwed && dtLive.GetStatus() == COleDateTime::valid)
+        nOwedBy = std::max(nNow, ToSeconds(dtLive));
     BOOL bLate = FALSE;
-    if (!bOwed || nDue > nNow)
+    if (!bOwed || nDue > nOwedBy)
     {
         if (!m_options.bRunOverdue ? nDue != nNow : nDue > nNow)
             return;

@@ -892,3 +892,67 @@ TEST(AlarmEngine, ADiaryReminderStoredAgainAtItsOwnTimeIsLeftAsItIs)
     runTo(At(11, 0));
     EXPECT_EQ("sound cuckoo; notify Diary Reminder", Joined(f.rec.log));
 }
+
+TEST(AlarmEngine, ARingOwedUnderAnOuterNotificationIsJudgedByTheClockAsItIsNow)
+{
+    // Without overdue alarms: A rings at 10:00 and its box stands open; C, owed a ring since
+    // before then, rings under it and is put off by Remind Later to a time that passes while its
+    // own box is open. A closes at once after it, and the walk begun at 10:00 reaches C: it rings,
+    // although its new time lies after that walk's second.
+    CFixture f;
+    CAlarmCheckOptions o;
+    o.bRunOverdue = FALSE;
+    f.engine.SetOptions(o);
+    CSettableClock clock(At(10, 0));
+    f.rec.pClock = &clock.dt;
+    f.Armed("A", At(10, 0))->m_bDisplayMessage = TRUE;
+    CAlarms* c = f.Armed("C", At(9, 59));
+    c->m_bDisplayMessage = TRUE;
+    f.engine.Arm(c, At(10, 0));
+    int nShown = 0;
+    f.rec.onNotify = [&](COleDateTime& dt) {
+        int nThis = nShown++;
+        if (nThis == 1)
+            dt = clock.dt + COleDateTimeSpan(0, 0, 1, 0);
+        for (int i = 0; nThis < 2 && i < (nThis == 0 ? 1 : 70); i++)
+        {
+            clock.dt += COleDateTimeSpan(0, 0, 0, 1);
+            f.engine.CheckAlarms(clock.dt);
+        }
+    };
+    f.engine.CheckAlarms(clock.dt);
+    EXPECT_EQ("notify A @10:00; notify C @10:00; notify C @10:01", Joined(f.rec.log));
+    EXPECT_EQ(ALARMSTATE_IDLE, c->m_nState);
+}
+
+TEST(AlarmEngine, ADiaryNoteEditedWhileItsReminderRingsKeepsTheEditAndDoesNotRingAgain)
+{
+    for (BOOL bDelete : {FALSE, TRUE})
+    {
+        CFixture f;
+        CSettableClock clock(At(9, 0));
+        CDiary diary;
+        diary.NewDiaryYear();
+        diary.m_nYear = 2026;
+        CDiaryReminderOptions options;
+        options.bDeleteOnCompletion = bDelete;
+        options.bPlaySound = FALSE;
+        const int nDay = CDiary::GetDayIndex(At(9, 0));
+        diary.StoreDay(nDay, "Dentist", TRUE, At(9, 10), f.engine, options);
+        f.rec.onNotify = [&](COleDateTime&) {
+            diary.StoreDay(nDay, "Dentist at ten", TRUE, At(9, 10), f.engine, options);
+        };
+        while (clock.dt < At(9, 30))
+        {
+            clock.dt += COleDateTimeSpan(0, 0, 0, 1);
+            f.engine.CheckAlarms(clock.dt);
+        }
+        EXPECT_EQ("notify Diary Reminder", Joined(f.rec.log)) << bDelete;
+        ASSERT_EQ(bDelete ? 0 : 1, f.engine.GetAlarmCount()) << bDelete;
+        if (!bDelete)
+        {
+            EXPECT_EQ(CString("Dentist at ten"), f.engine.GetAlarm(0)->m_strMessage);
+            EXPECT_EQ(ALARMSTATE_IDLE, f.engine.GetAlarm(0)->m_nState);
+        }
+    }
+}
