@@ -72,8 +72,8 @@ BOOL MoveFileExAsTheSystemDoes(LPCTSTR lpszFrom, LPCTSTR lpszTo, DWORD dwFlags)
 // the old one is renamed aside first and deleted only once the new one is in its place, and put
 // back should that fail. A read-only file is never replaced, whichever way the system replaces
 // files: Windows NT's MoveFileEx refuses it, and without MoveFileEx the rename would move it aside
-// where nothing could delete it. On failure FALSE with the reason in the last error; the new file
-// is the caller's.
+// where nothing could delete it. TRUE when the new file is in the file's place; otherwise FALSE
+// with the reason in the last error, and the new file is the caller's.
 BOOL ReplaceByRename(LPCTSTR lpszNew, LPCTSTR lpszPath)
 {
     DWORD dwAttributes = ::GetFileAttributes(lpszPath);
@@ -107,9 +107,19 @@ BOOL ReplaceByRename(LPCTSTR lpszNew, LPCTSTR lpszPath)
         return TRUE;
     // An old file that stays would be a stray copy beside the new one, and the save no save as
     // MoveFileEx makes it: everything goes back as it was, and the save fails with the reason.
+    // Whatever cannot go back, the file's place is never left empty: the result tells which file
+    // holds it, TRUE for the new one.
     DWORD dwError = ::GetLastError();
-    if (::MoveFile(lpszPath, lpszNew))
-        ::MoveFile(szAside, lpszPath);
+    if (!::MoveFile(lpszPath, lpszNew))
+        return TRUE;
+    if (::MoveFile(szAside, lpszPath))
+    {
+        ::SetLastError(dwError);
+        return FALSE;
+    }
+    // The old file stays aside where nothing can delete it; the new one goes back, the list saved.
+    if (::MoveFile(lpszNew, lpszPath))
+        return TRUE;
     ::SetLastError(dwError);
     return FALSE;
 }
@@ -187,10 +197,14 @@ BOOL SaveZoneFile(LPCTSTR lpszPath, const CObArray& zones, CException** ppError,
     CZoneFileStamp written;
     if (pWritten != NULL)
         written.Take(szTemp);
+    BOOL bHadFile = ::GetFileAttributes(lpszPath) != INVALID_FILE_ATTRIBUTES;
     if (!ReplaceByRename(szTemp, lpszPath))
     {
         DWORD dwError = ::GetLastError();
-        ::DeleteFile(szTemp);
+        // A zone file that could be neither replaced nor put back leaves the new list the only
+        // whole one in the folder under a known name: it is kept.
+        if (!bHadFile || ::GetFileAttributes(lpszPath) != INVALID_FILE_ATTRIBUTES)
+            ::DeleteFile(szTemp);
         *ppError = OsError(lpszPath, dwError);
         return FALSE;
     }

@@ -163,14 +163,29 @@ int CDiary::LoadYear(int nYear)
         m_bChanged = TRUE;
         return DIARYLOAD_HELD;
     }
+    // The damaged mark follows the file as it is now: a file moved aside or replaced since it was
+    // found damaged no longer holds the year's notes back.
+    int nResult = ReadYearFile(nYear);
+    if (nResult == DIARYLOAD_DAMAGED)
+    {
+        m_damaged.insert(nYear);
+        m_nYear = -1;
+    }
+    else
+    {
+        m_damaged.erase(nYear);
+        m_nYear = nYear;
+    }
+    m_bChanged = FALSE;
+    return nResult;
+}
+
+int CDiary::ReadYearFile(int nYear)
+{
     NewDiaryYear();
     CString strPath = GetDiaryFileName(nYear);
     if (::GetFileAttributes(strPath) == INVALID_FILE_ATTRIBUTES)
-    {
-        m_nYear = nYear;
-        m_bChanged = FALSE;
         return DIARYLOAD_NEW;
-    }
 
     CObArray loaded;
     try
@@ -182,22 +197,16 @@ int CDiary::LoadYear(int nYear)
     catch (CException* e)
     {
         // The calendar shows the year's days but refuses every key in them: the user is told why,
-        // and what to do about it.
+        // and what to do about it. Nothing of the file is taken, and nothing may replace it with
+        // empty days.
         m_strLoadError = DamagedDiaryYearReport(e, nYear, strPath);
         e->Delete();
         FreeEntries(loaded);
-        // Nothing of the file is taken, and nothing may replace it with empty days.
-        m_damaged.insert(nYear);
-        m_nYear = -1;
-        m_bChanged = FALSE;
         return DIARYLOAD_DAMAGED;
     }
 
     FreeEntries(m_entries);
     m_entries.Append(loaded);
-    m_damaged.erase(nYear);
-    m_nYear = nYear;
-    m_bChanged = FALSE;
     return DIARYLOAD_READ;
 }
 

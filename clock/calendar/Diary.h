@@ -59,7 +59,7 @@ public:
     static int GetDaysInMonth(int nYear, int nMonth);
     // 1 to 365, and 366 in a leap year.
     static BOOL IsDayIndexValid(int nYear, int nIndex);
-    // A year whose file was found damaged in this run: it is never written.
+    // A year whose file was found damaged when it was last loaded: it is never written.
     BOOL IsYearDamaged(int nYear) const { return m_damaged.count(nYear) != 0; }
 
     CDiaryEntry* GetDiaryEntry(int nIndex) const;
@@ -76,7 +76,8 @@ public:
     void NewDiaryYear();
     // Makes the year current: a held year's own entries, else empty entries, then the year file
     // when there is one. A damaged or short file leaves no year current and the entries empty; the
-    // year is marked damaged, and GetLoadError tells what the user is to be told of it.
+    // year is marked damaged, and GetLoadError tells what the user is to be told of it. A file read
+    // whole, or gone, clears the mark.
     int LoadYear(int nYear);
     // The last damaged read's own report, and that the year's notes cannot be changed until its
     // file is replaced or moved aside.
@@ -117,6 +118,9 @@ protected:
 
     void FreeEntries(CObArray& entries);
     CHeldYear* FindHeld(int nYear);
+    // Reads the year's file into the current entries: DIARYLOAD_READ, DIARYLOAD_NEW or
+    // DIARYLOAD_DAMAGED (entries left empty, the report in m_strLoadError).
+    int ReadYearFile(int nYear);
 };
 
 #endif // VELMORA_DIARY_H

@@ -298,7 +298,8 @@ def unsaved_year(h):
 
 def damaged(h):
     """A short year file is reported once, with the read's own report and that the year's notes cannot be
-    changed until it is replaced or moved aside; its notes are not shown, and it is left as it was."""
+    changed until it is replaced or moved aside; its notes are not shown, and it is left as it was. Moved
+    aside, the year takes notes again."""
     folder, prog, wnd = start(h, "damaged")
     year = datetime.date.today().year
     cut = write_year({1: "kept"})[:-3]
@@ -324,8 +325,25 @@ def damaged(h):
     h.wait_gone(dlg, timeout=15)
     h.idle(wnd)
     expect(not [w for w in v.message_boxes(h, prog)], "reported once")
-    exit_program(h, prog, wnd)
     expect(path.read_bytes() == cut, "the damaged file is never written over")
+
+    # Moved aside while the program runs, the year takes notes again and they are saved.
+    aside = folder / ("VelDiary%d.old" % year)
+    path.rename(aside)
+    dlg = open_calendar(h, prog, wnd)
+    today = Calendar(h, dlg).shown()
+    if h.text(dlg, ids["IDC_CAL_EXPAND"]) == "Show Diary":
+        h.click_in(dlg, ids["IDC_CAL_EXPAND"])
+        h.wait_for(lambda: h.text(dlg, ids["IDC_CAL_EXPAND"]) == "<< Hide Diary", what="the diary pane")
+    set_note(h, dlg, "after the move")
+    h.wait_for(lambda: h.text(dlg, ids["IDC_CAL_NOTE"]) == "after the move", timeout=10, what="the note typed")
+    h.click(dlg, 1)
+    h.wait_gone(dlg, timeout=15)
+    exit_program(h, prog, wnd)
+    expect(aside.read_bytes() == cut, "the file moved aside is left as it was")
+    expect(path.exists(), "the year is written again")
+    e = read_year(path.read_bytes())[today.timetuple().tm_yday]
+    expect(e["has_text"] == 1 and e["text"] == "after the move", "the note is saved: %r" % e)
 
 
 with Harness() as h:

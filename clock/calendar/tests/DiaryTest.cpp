@@ -203,6 +203,40 @@ TEST(Diary, DamagedFilesAreReportedNeverTakenAndNeverWrittenOver)
     EXPECT_EQ(CString(_T("Leap day")), diary.GetDiaryEntry(60)->m_strText);
 }
 
+TEST(Diary, AYearWhoseDamagedFileIsMovedAsideTakesNotesAgain)
+{
+    CTestFolder folder;
+    CDiary diary;
+    diary.SetBasePath(Base(folder));
+    CAlarmEngine alarms;
+    const Bytes damaged = Image("FF FF 01 00");
+    folder.Write(_T("VelDiary2024"), damaged);
+    ASSERT_EQ(DIARYLOAD_DAMAGED, diary.LoadYear(2024));
+    ASSERT_TRUE(diary.IsYearDamaged(2024));
+
+    // The user moves the file aside while the program runs, and the calendar loads the year again.
+    ASSERT_TRUE(::MoveFile(folder.File(_T("VelDiary2024")), folder.File(_T("VelDiary2024.old"))));
+    EXPECT_EQ(DIARYLOAD_NEW, diary.LoadYear(2024));
+    EXPECT_FALSE(diary.IsYearDamaged(2024));
+    EXPECT_EQ(2024, diary.m_nYear);
+    ASSERT_TRUE(diary.StoreDay(60, _T("Leap day"), FALSE, COleDateTime(), alarms, CDiaryReminderOptions()));
+    EXPECT_TRUE(diary.SaveDiary(2024)) << "the notes are written, not lost at exit";
+
+    CDiary reader;
+    reader.SetBasePath(Base(folder));
+    EXPECT_EQ(DIARYLOAD_READ, reader.LoadYear(2024));
+    EXPECT_EQ(CString(_T("Leap day")), reader.GetDiaryEntry(60)->m_strText);
+    EXPECT_EQ(Hex(damaged), Hex(folder.Read(_T("VelDiary2024.old")))) << "the file moved aside is left alone";
+
+    // The damaged file put back in place is refused again, and never written over.
+    ASSERT_TRUE(::DeleteFile(folder.File(_T("VelDiary2024"))));
+    ASSERT_TRUE(::MoveFile(folder.File(_T("VelDiary2024.old")), folder.File(_T("VelDiary2024"))));
+    EXPECT_EQ(DIARYLOAD_DAMAGED, diary.LoadYear(2024));
+    EXPECT_TRUE(diary.IsYearDamaged(2024));
+    EXPECT_FALSE(diary.SaveDiary(2024));
+    EXPECT_EQ(Hex(damaged), Hex(folder.Read(_T("VelDiary2024"))));
+}
+
 TEST(Diary, NoteReminderIsMadeUpdatedAndDeleted)
 {
     CTestFolder folder;
