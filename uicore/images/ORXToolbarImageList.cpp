@@ -373,10 +373,13 @@ int CORXToolbarImageList::AddImage(HBITMAP hbmp)
     const int nBits = std::max(nOldBits, nAddBits);
     if (nBits == 32)
     {
+        // Without AlphaBlend a 32-bit well is drawn as any other, by its transparent colour: that
+        // colour's pixels keep it.
+        const COLORREF clrLeftOut = s_pfnAlphaBlend != NULL ? m_clrTransparent : (COLORREF)-1;
         if (pOld != NULL && nOldBits < 32)
-            MakeOpaque(pOld, (size_t)sizeWell.cx * sizeWell.cy, m_clrTransparent);
+            MakeOpaque(pOld, (size_t)sizeWell.cx * sizeWell.cy, clrLeftOut);
         if (nAddBits < 32)
-            MakeOpaque(pAdd, nAdd, m_clrTransparent);
+            MakeOpaque(pAdd, nAdd, clrLeftOut);
     }
 
     memset(pNew, 0, (size_t)cx * cy * 4);
@@ -721,6 +724,7 @@ void CORXToolbarImageList::OnSysColorChange()
             // Rebuilt aside; the old well stays unless every resource loads again.
             CORXToolbarImageList rebuilt;
             rebuilt.m_sizeImage = m_sizeImage;
+            rebuilt.m_clrTransparent = m_clrTransparent;
             BOOL bOK = TRUE;
             POSITION posInst = m_lstOrigResInstances.GetHeadPosition();
             for (POSITION pos = m_lstOrigResIds.GetHeadPosition(); pos != NULL && bOK;)

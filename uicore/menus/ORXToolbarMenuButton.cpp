@@ -92,7 +92,7 @@ CORXToolbarMenuButton* CORXToolbarMenuButton::CreateItemFor(const CORXToolbarBut
     // The command manager takes an item's image as its command's for every button of the command
     // made later; an index into another list would give them all another command's picture.
     if (bLockedBar || button.IsLocked())
-        return new CORXToolbarMenuButton(button.m_nID, NULL, -1, lpszText);
+        return new CORXToolbarMenuButton(button.m_nID, NULL, -1, lpszText, button.m_bUserButton);
     return new CORXToolbarMenuButton(button.m_nID, NULL, button.GetImage(), lpszText, button.m_bUserButton);
 }
 
