@@ -143,9 +143,11 @@ def check_wait_rule():
     calls = []
 
     def slow():
-        calls.append(1)
+        calls.append(time.monotonic())
         if len(calls) == 1:
-            time.sleep(0.3)
+            # Returns only once the whole time-out has gone by under it.
+            while time.monotonic() < calls[0] + 0.3:
+                pass
             return False
         return True
     expect(raises(lambda: Harness.wait_until(slow, timeout=0.1, interval=0), HarnessError) is None,
