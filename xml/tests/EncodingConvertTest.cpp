@@ -13,11 +13,14 @@ struct Result
 
 Result Conv(unsigned long from, unsigned long to, const std::string& in)
 {
-    DataBuffer out;
-    EncodingConvert conv;
-    bool ok = conv.Convert(from, to, reinterpret_cast<const unsigned char*>(in.data()),
-                           (unsigned long)in.size(), out);
-    return {ok, Hex(BufferBytes(out))};
+    Converted c = ConvertUnder(0, 0, from, to, in);
+    return {c.ok, Hex(c.bytes)};
+}
+
+// The given bytes between an 'a' and a 'b', the tests' usual setting for a bad sequence.
+std::string Between(const char* bytes)
+{
+    return "a" + std::string(bytes) + "b";
 }
 } // namespace
 
@@ -46,10 +49,7 @@ TEST(EncodingConvert, ConvertsBetweenCodePages)
         {1201, 1200, std::string("\xFF\xFE\x41\x00", 4), true, "41 00"},
         {1200, 1201, std::string("\xFF\xFE\x41\x00", 4), true, "00 41"},
         // Codes that the published Windows tables leave undefined have no mapping either way.
-        {1252, 65001,
-         "a\x81"
-         "b",
-         false, "61 62"},
+        {1252, 65001, Between("\x81"), false, "61 62"},
         {1252, 1200, "\x8D\x8F\x90\x9D", false, ""},
         {1200, 1252, std::string("\x81\x00", 2), false, ""},
         {1253, 65001, "\xAA\xE1", false, "CE B1"},
@@ -61,10 +61,7 @@ TEST(EncodingConvert, ConvertsBetweenCodePages)
         {1250, 65001, "\x83\x8A", false, "C5 A0"},
         {20127, 1200, "a\xE9", false, "61 00"},
         {20127, 65001, "a\xE9\x80z", false, "61 7A"},
-        {20105, 65001,
-         "a\xAA"
-         "b",
-         false, "61 62"},
+        {20105, 65001, Between("\xAA"), false, "61 62"},
         {20105, 1200, "a\xAA", false, "61 00"},
         {65001, 28591, "\xE4\xB8\x80", false, ""},
         {65001, 1201, "\xE4\xB8\x80", true, "4E 00"},
@@ -90,20 +87,11 @@ TEST(EncodingConvert, ConvertsBetweenCodePages)
         {65006, 1252, std::string("\x00\x00\x20\xAC", 4), true, "80"},
         {65001, 65000, "A+\xC3\xA9", true, "41 2B 2D 2B 41 4F 6B 2D"},
         // A character dropped on the way costs that character, not the text around it.
-        {65001, 65000,
-         "a\xFF"
-         "b",
-         false, "61 62"},
-        {1252, 65005,
-         "a\x81"
-         "b",
-         false, "61 00 00 00 62 00 00 00"},
-        {1252, 65006,
-         "a\x81"
-         "b",
-         false, "00 00 00 61 00 00 00 62"},
         {65001, 65005, "A\xFF B", false, "41 00 00 00 20 00 00 00 42 00 00 00"},
         {65001, 65006, "A\xFF B", false, "00 00 00 41 00 00 00 20 00 00 00 42"},
+        {65001, 65000, Between("\xFF"), false, "61 62"},
+        {1252, 65005, Between("\x81"), false, "61 00 00 00 62 00 00 00"},
+        {1252, 65006, Between("\x81"), false, "00 00 00 61 00 00 00 62"},
         // A unit cut off by the end is dropped, and said so, on every path.
         {1200, 1201, std::string("A\0B", 3), false, "00 41"},
         {1200, 65000, std::string("A\0B", 3), false, "41"},
@@ -158,24 +146,17 @@ TEST(EncodingConvert, ErrorActionsReplaceUnconvertibleCharacters)
         {2, "61 26 23 78 45 34 42 38 38 30 3B 62"},
         {7, "61 E4 B8 80 62"},
     };
-    const unsigned char in[] = "a\xE4\xB8\x80"
-                               "b";
+    const std::string in = Between("\xE4\xB8\x80");
     for (auto& c : cases)
     {
-        DataBuffer out;
-        EncodingConvert conv;
-        conv.m_errorAction = c.action;
-        conv.m_substituteCount = 1;
-        conv.m_substitute[0] = '?';
-        EXPECT_FALSE(conv.Convert(65001, 1252, in, 5, out));
-        EXPECT_EQ(Hex(BufferBytes(out)), c.hex) << c.action;
+        Converted r = ConvertUnder(c.action, 0, 65001, 1252, in);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(Hex(r.bytes), c.hex) << c.action;
     }
-    DataBuffer out;
-    EncodingConvert conv;
-    conv.m_errorAction = 2;
-    EXPECT_FALSE(conv.Convert(20105, 1200, (const unsigned char*)"\xAA", 1, out));
+    Converted utf16 = ConvertUnder(2, 0, 20105, 1200, "\xAA");
+    EXPECT_FALSE(utf16.ok);
     // Into UTF-16 text the form is text too, in units.
-    EXPECT_EQ(Hex(BufferBytes(out)), "26 00 23 00 78 00 41 00 41 00 3B 00");
+    EXPECT_EQ(Hex(utf16.bytes), "26 00 23 00 78 00 41 00 41 00 3B 00");
 
     struct
     {
@@ -183,64 +164,28 @@ TEST(EncodingConvert, ErrorActionsReplaceUnconvertibleCharacters)
         std::string in;
         const char* hex;
     } more[] = {
-        {65001, 20127, 6, 1252,
-         "a\xC3\xA9"
-         "b",
-         "61 E9 62"},
-        {1252, 20127, 1, 0,
-         "a\xE9"
-         "b",
-         "61 3F 62"},
-        {1252, 20127, 7, 0,
-         "a\xE9"
-         "b",
-         "61 E9 62"},
+        {65001, 20127, 6, 1252, Between("\xC3\xA9"), "61 E9 62"},
+        {1252, 20127, 1, 0, Between("\xE9"), "61 3F 62"},
+        {1252, 20127, 7, 0, Between("\xE9"), "61 E9 62"},
         {1252, 65001, 2, 0, "a", "61"},
-        {65001, 1252, 7, 0,
-         "a\xFF"
-         "b",
-         "61 FF 62"},
+        {65001, 1252, 7, 0, Between("\xFF"), "61 FF 62"},
         // The euro sign has no Latin-1 form: in the fallback page, which is the item's own, it
         // goes out unchanged.
-        {1252, 28591, 6, 1200,
-         "a\x80"
-         "b",
-         "61 AC 20 62"},
+        {1252, 28591, 6, 1200, Between("\x80"), "61 AC 20 62"},
         // Into UTF-16 text what an action writes is made up to whole units, so that the text
         // after it stays in step.
-        {65001, 1200, 7, 0,
-         "a\xFF"
-         "b",
-         "61 00 FF 00 62 00"},
-        {65001, 1200, 1, 0,
-         "a\xFF"
-         "b",
-         "61 00 3F 00 62 00"},
-        {65001, 1201, 7, 0,
-         "a\xFF"
-         "b",
-         "00 61 00 FF 00 62"},
-        {1252, 1200, 6, 1252,
-         "a\x81"
-         "b",
-         "61 00 81 00 62 00"},
+        {65001, 1200, 7, 0, Between("\xFF"), "61 00 FF 00 62 00"},
+        {65001, 1200, 1, 0, Between("\xFF"), "61 00 3F 00 62 00"},
+        {65001, 1201, 7, 0, Between("\xFF"), "00 61 00 FF 00 62"},
+        {1252, 1200, 6, 1252, Between("\x81"), "61 00 81 00 62 00"},
         // Inside the first of two stages the fallback bytes are not UTF-16: they reach the target
         // as they are, and the text after them is converted as usual.
         {1252, 1250, 6, 1252, "A\x81\x42\x43", "41 81 42 43"},
         {1252, 65001, 6, 1252, "A\x81\x42\x43", "41 81 42 43"},
     };
     for (auto& c : more)
-    {
-        DataBuffer o;
-        EncodingConvert e;
-        e.m_errorAction = c.action;
-        e.m_fallbackCodePage = c.fallback;
-        e.m_substituteCount = 1;
-        e.m_substitute[0] = '?';
-        e.Convert(c.from, c.to, reinterpret_cast<const unsigned char*>(c.in.data()),
-                  (unsigned long)c.in.size(), o);
-        EXPECT_EQ(Hex(BufferBytes(o)), c.hex) << c.from << "->" << c.to << " action " << c.action;
-    }
+        EXPECT_EQ(Hex(ConvertUnder(c.action, c.fallback, c.from, c.to, c.in).bytes), c.hex)
+            << c.from << "->" << c.to << " action " << c.action;
 }
 
 // A conversion from one code page to the same one takes the text as it stands after its mark; a
@@ -376,15 +321,9 @@ TEST(EncodingConvert, PrivateUseTextIsNoMarkerUnderMarkingActions)
             {
                 std::string in = "a" + effd + u.unit + (last ? "" : "bc");
                 std::string hex = std::string("61 ") + a.effdHex + " " + u.hex + (last ? "" : " 62 63");
-                DataBuffer out;
-                EncodingConvert conv;
-                conv.m_errorAction = a.action;
-                conv.m_fallbackCodePage = 65001;
-                conv.m_substituteCount = 1;
-                conv.m_substitute[0] = '?';
-                EXPECT_FALSE(conv.Convert(65001, 1250, reinterpret_cast<const unsigned char*>(in.data()),
-                                          (unsigned long)in.size(), out));
-                EXPECT_EQ(Hex(BufferBytes(out)), hex) << "action " << a.action << " " << Hex(in);
+                Converted r = ConvertUnder(a.action, 65001, 65001, 1250, in);
+                EXPECT_FALSE(r.ok);
+                EXPECT_EQ(Hex(r.bytes), hex) << "action " << a.action << " " << Hex(in);
             }
         }
     // A byte that is no UTF-8 goes through the first stage marked, right before the private-use text.
@@ -396,14 +335,9 @@ TEST(EncodingConvert, PrivateUseTextIsNoMarkerUnderMarkingActions)
     for (auto& m : mixed)
     {
         const std::string in = "a\xFF" + effd + "\x03" + "b";
-        DataBuffer out;
-        EncodingConvert conv;
-        conv.m_errorAction = m.action;
-        conv.m_substituteCount = 1;
-        conv.m_substitute[0] = '?';
-        EXPECT_FALSE(conv.Convert(65001, 1250, reinterpret_cast<const unsigned char*>(in.data()),
-                                  (unsigned long)in.size(), out));
-        EXPECT_EQ(Hex(BufferBytes(out)), m.hex) << "action " << m.action;
+        Converted r = ConvertUnder(m.action, 0, 65001, 1250, in);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(Hex(r.bytes), m.hex) << "action " << m.action;
     }
 }
 
@@ -495,8 +429,7 @@ TEST(EncodingConvert, OnePassConversionsMatchTheTwoStages)
 // text is a character there, not a byte-order mark, in whichever page the action writes it.
 TEST(EncodingConvert, ErrorActionsKeepZeroWidthNoBreakSpaceInsideTheText)
 {
-    const std::string in = "a\xEF\xBB\xBF"
-                           "b"; // U+FEFF between two letters
+    const std::string in = Between("\xEF\xBB\xBF"); // U+FEFF between two letters
     struct
     {
         unsigned long from, to, action, fallback;
@@ -515,13 +448,9 @@ TEST(EncodingConvert, ErrorActionsKeepZeroWidthNoBreakSpaceInsideTheText)
     };
     for (auto& c : cases)
     {
-        DataBuffer out;
-        EncodingConvert conv;
-        conv.m_errorAction = c.action;
-        conv.m_fallbackCodePage = c.fallback;
-        EXPECT_FALSE(conv.Convert(c.from, c.to, reinterpret_cast<const unsigned char*>(c.in.data()),
-                                  (unsigned long)c.in.size(), out));
-        EXPECT_EQ(Hex(BufferBytes(out)), c.hex) << c.from << "->" << c.to << " action " << c.action;
+        Converted r = ConvertUnder(c.action, c.fallback, c.from, c.to, c.in);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(Hex(r.bytes), c.hex) << c.from << "->" << c.to << " action " << c.action;
     }
     // A whole text given to UTF-7 may open with a mark of its own after the input's: it goes.
     Result r = Conv(65001, 65000,
@@ -554,13 +483,9 @@ TEST(EncodingConvert, ErrorActionsReachEveryPage)
     };
     for (auto& f : fallbacks)
     {
-        DataBuffer out;
-        EncodingConvert conv;
-        conv.m_errorAction = 6;
-        conv.m_fallbackCodePage = f.fallback;
-        EXPECT_FALSE(conv.Convert(65001, 1252, reinterpret_cast<const unsigned char*>(hiragana.data()),
-                                  (unsigned long)hiragana.size(), out));
-        EXPECT_EQ(Hex(BufferBytes(out)), std::string("61 ") + f.hex) << "fallback " << f.fallback;
+        Converted r = ConvertUnder(6, f.fallback, 65001, 1252, hiragana);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(Hex(r.bytes), std::string("61 ") + f.hex) << "fallback " << f.fallback;
     }
     // In a second stage actions 7 and 2 answer in terms of the source, whichever page it was. UTF-16
     // and UTF-7 sources are encoded in a single stage: there the answer is the UTF-16 unit itself,
@@ -581,12 +506,9 @@ TEST(EncodingConvert, ErrorActionsReachEveryPage)
     {
         for (unsigned long action : {7ul, 2ul})
         {
-            DataBuffer out;
-            EncodingConvert conv;
-            conv.m_errorAction = action;
-            EXPECT_FALSE(conv.Convert(s.from, 1252, reinterpret_cast<const unsigned char*>(s.in.data()),
-                                      (unsigned long)s.in.size(), out));
-            std::string got = action == 7 ? Hex(BufferBytes(out)) : BufferBytes(out);
+            Converted r = ConvertUnder(action, 0, s.from, 1252, s.in);
+            EXPECT_FALSE(r.ok);
+            std::string got = action == 7 ? Hex(r.bytes) : r.bytes;
             EXPECT_EQ(got, action == 7 ? s.seven : s.two) << s.from << " action " << action;
         }
     }

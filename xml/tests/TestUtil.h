@@ -1,8 +1,9 @@
-// Helpers of the library's tests on top of the shared test support: tree dumps, byte strings
-// and temporary files.
+// Helpers of the library's tests on top of the shared test support: tree dumps, byte strings,
+// conversions and temporary files.
 #ifndef VELMORA_TESTUTIL_H
 #define VELMORA_TESTUTIL_H
 #include "DataBuffer.h"
+#include "EncodingConvert.h"
 #include "StringBuffer.h"
 #include "TestSupport.h"
 #include "TreeNode.h"
@@ -23,6 +24,29 @@ inline std::string Hex(const std::string& s)
     if (!out.empty())
         out.pop_back();
     return out;
+}
+
+// What one conversion answered and the bytes it wrote.
+struct Converted
+{
+    bool ok;
+    std::string bytes;
+};
+
+// A conversion by a fresh converter under the given error action and fallback page; '?' is the
+// substitute, which only action 1 writes.
+inline Converted ConvertUnder(unsigned long action, unsigned long fallback, unsigned long from,
+                              unsigned long to, const std::string& in)
+{
+    DataBuffer out;
+    EncodingConvert conv;
+    conv.m_errorAction = action;
+    conv.m_fallbackCodePage = fallback;
+    conv.m_substituteCount = 1;
+    conv.m_substitute[0] = '?';
+    bool ok = conv.Convert(from, to, reinterpret_cast<const unsigned char*>(in.data()),
+                           (unsigned long)in.size(), out);
+    return {ok, BufferBytes(out)};
 }
 
 // One line per element in document order: depth|tag|name=value;...|content

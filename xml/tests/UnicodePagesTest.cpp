@@ -140,15 +140,9 @@ TEST(EncodingConvert, UnicodePagesKeepEveryCharacterThatConverts)
         for (auto& a : actions)
         {
             cases++;
-            DataBuffer out;
-            EncodingConvert conv;
-            conv.m_errorAction = a.action;
-            conv.m_fallbackCodePage = a.fallback;
-            conv.m_substituteCount = 1;
-            conv.m_substitute[0] = '?';
-            bool ok = conv.Convert(v.from, v.to, reinterpret_cast<const unsigned char*>(v.input.data()),
-                                   (unsigned long)v.input.size(), out);
-            std::string got = BufferBytes(out);
+            Converted r = ConvertUnder(a.action, a.fallback, v.from, v.to, v.input);
+            bool ok = r.ok;
+            const std::string& got = r.bytes;
             std::string why;
             if (v.from == v.to)
             {
