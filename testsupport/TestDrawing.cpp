@@ -111,29 +111,43 @@ Bytes BitmapFileOf(UINT nIDResource)
     return file;
 }
 
-Bytes BitmapFileOfColour(int cx, int cy, int nBits, COLORREF clr)
+Bytes BlankBitmapFile(int cx, int cy, int nBits, int nColors)
 {
-    const int nStride = (cx * nBits / 8 + 3) & ~3;
+    const int nStride = ((cx * nBits + 31) / 32) * 4;
     BITMAPINFOHEADER bih = {};
     bih.biSize = sizeof(bih);
     bih.biWidth = cx;
     bih.biHeight = cy;
     bih.biPlanes = 1;
     bih.biBitCount = (WORD)nBits;
-    const DWORD dwOffBits = sizeof(BITMAPFILEHEADER) + sizeof(bih);
+    const DWORD dwOffBits = (DWORD)(sizeof(BITMAPFILEHEADER) + sizeof(bih) + nColors * 4);
     BITMAPFILEHEADER bfh = {0x4D42, dwOffBits + (DWORD)(nStride * cy), 0, 0, dwOffBits};
-    Bytes file(dwOffBits);
+    Bytes file(dwOffBits + nStride * cy, 0);
     memcpy(file.data(), &bfh, sizeof(bfh));
     memcpy(file.data() + sizeof(bfh), &bih, sizeof(bih));
-    Bytes row(nStride);
-    for (int x = 0; x < cx; x++)
-    {
-        BYTE* p = row.data() + x * nBits / 8;
-        p[0] = GetBValue(clr);
-        p[1] = GetGValue(clr);
-        p[2] = GetRValue(clr);
-    }
+    return file;
+}
+
+BYTE* BitmapFileRow(Bytes& file, int y)
+{
+    BITMAPFILEHEADER bfh;
+    BITMAPINFOHEADER bih;
+    memcpy(&bfh, file.data(), sizeof(bfh));
+    memcpy(&bih, file.data() + sizeof(bfh), sizeof(bih));
+    const int nStride = ((bih.biWidth * bih.biBitCount + 31) / 32) * 4;
+    return file.data() + bfh.bfOffBits + (bih.biHeight - 1 - y) * nStride;
+}
+
+Bytes BitmapFileOfColour(int cx, int cy, int nBits, COLORREF clr)
+{
+    Bytes file = BlankBitmapFile(cx, cy, nBits);
     for (int y = 0; y < cy; y++)
-        file.insert(file.end(), row.begin(), row.end());
+        for (int x = 0; x < cx; x++)
+        {
+            BYTE* p = BitmapFileRow(file, y) + x * nBits / 8;
+            p[0] = GetBValue(clr);
+            p[1] = GetGValue(clr);
+            p[2] = GetRValue(clr);
+        }
     return file;
 }

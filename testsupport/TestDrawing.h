@@ -56,5 +56,10 @@ void SetPixelOf(HBITMAP hBitmap, int x, int y, COLORREF clr);
 Bytes BitmapFileOf(UINT nIDResource);
 // A bottom-up bitmap file of cx x cy pixels of one colour, 24 or 32 bits per pixel, no colour table.
 Bytes BitmapFileOfColour(int cx, int cy, int nBits, COLORREF clr);
+// A bottom-up bitmap file of cx x cy pixels at nBits a pixel with a colour table of nColors
+// entries right after its headers: the headers written, the table and the pixels zero, for the
+// caller to fill in; and the bytes of its row y, counted from the top of the picture.
+Bytes BlankBitmapFile(int cx, int cy, int nBits, int nColors = 0);
+BYTE* BitmapFileRow(Bytes& file, int y);
 
 #endif // VELMORA_TESTDRAWING_H

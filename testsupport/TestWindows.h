@@ -1,6 +1,7 @@
 // What the tests with windows share: a frame that records what reaches it, an application object
 // that records its message boxes and the commands routed to it, a hidden window to host a control,
-// key presses with a modifier held, and the display's pointer held for one test.
+// a dialog made from a caption-only template in memory, key presses with a modifier held, and the
+// display's pointer held for one test.
 #ifndef VELMORA_TESTWINDOWS_H
 #define VELMORA_TESTWINDOWS_H
 
@@ -74,6 +75,32 @@ class CHiddenTestParent : public CWnd
 public:
     BOOL CreateHidden(int cx = 400, int cy = 300);
     ~CHiddenTestParent();
+};
+
+// A dialog of the class TDialog (CDialog or one derived from it) made without a resource, from a
+// template in memory of a caption and nothing else, 200 x 120 dialog units at (x, y).
+template <class TDialog> class CCaptionOnlyDialog : public TDialog
+{
+public:
+    BOOL Make(int x = 20, int y = 20)
+    {
+        memset(&m_template, 0, sizeof(m_template));
+        m_template.dlg.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+        m_template.dlg.x = (short)x;
+        m_template.dlg.y = (short)y;
+        m_template.dlg.cx = 200;
+        m_template.dlg.cy = 120;
+        return this->CreateIndirect(&m_template.dlg, NULL);
+    }
+
+private:
+    // The template's empty menu, class and title follow its header.
+    struct
+    {
+        DLGTEMPLATE dlg;
+        WORD wMenu, wClass, wTitle;
+        WORD wPad;
+    } m_template;
 };
 
 // Sends a window a key press as if the modifier key (VK_SHIFT, VK_CONTROL, VK_MENU) were held down

@@ -86,6 +86,69 @@ struct CFixture
         p->m_bDisplayMessage = FALSE;
         return p;
     }
+    // The same with a notification to show when it rings.
+    CAlarms* ArmedNotifying(const char* pszName, const COleDateTime& dt)
+    {
+        CAlarms* p = Armed(pszName, dt);
+        p->m_bDisplayMessage = TRUE;
+        return p;
+    }
+    // The clock's timer: the clock moves on a step at a time and the alarms are checked at each.
+    void Tick(COleDateTime& dtClock, int nSteps, int nStepSeconds = 1)
+    {
+        for (int i = 0; i < nSteps; i++)
+        {
+            dtClock += COleDateTimeSpan(0, 0, 0, nStepSeconds);
+            engine.CheckAlarms(dtClock);
+        }
+    }
+    void RunClockTo(COleDateTime& dtClock, const COleDateTime& dtEnd)
+    {
+        while (dtClock < dtEnd)
+            Tick(dtClock, 1);
+    }
+};
+
+// The settable clock stand-in: the time the engine reads when a notification closes.
+struct CSettableClock : ITimeSource
+{
+    COleDateTime dt;
+    explicit CSettableClock(const COleDateTime& dtStart) : dt(dtStart) { SetTimeSource(this); }
+    ~CSettableClock() { SetTimeSource(NULL); }
+    void GetUtcTime(SYSTEMTIME& st) override { dt.GetAsSystemTime(st); }
+    void GetLocalTime(SYSTEMTIME& st) override { dt.GetAsSystemTime(st); }
+};
+
+// The engine, with overdue alarms on or off, and the clock it reads when a notification closes.
+struct CClockedFixture : CFixture
+{
+    CSettableClock clock;
+    CClockedFixture(const COleDateTime& dtStart, BOOL bRunOverdue) : clock(dtStart)
+    {
+        CAlarmCheckOptions o;
+        o.bRunOverdue = bRunOverdue;
+        engine.SetOptions(o);
+        rec.pClock = &clock.dt;
+    }
+};
+
+// A diary of this year with one day's note and the clock at nine on that day.
+struct CDiaryFixture : CFixture
+{
+    CSettableClock clock{At(9, 0)};
+    CDiary diary;
+    CDiaryReminderOptions options;
+    const int nDay = CDiary::GetDayIndex(At(9, 0));
+    CDiaryFixture()
+    {
+        diary.NewDiaryYear();
+        diary.m_nYear = 2026;
+    }
+    void Store(const char* pszText, const COleDateTime& dt)
+    {
+        diary.StoreDay(nDay, pszText, TRUE, dt, engine, options);
+    }
+    void RunClockTo(const COleDateTime& dtEnd) { CFixture::RunClockTo(clock.dt, dtEnd); }
 };
 
 std::string Joined(const std::vector<std::string>& v)
@@ -590,19 +653,6 @@ TEST(AlarmEngine, DueAlarmsFireInListOrderWhateverTheirTimesAndEditsInPlaceAreSe
     EXPECT_EQ("sound later", Joined(f.rec.log));
 }
 
-namespace
-{
-// The settable clock stand-in: the time the engine reads when a notification closes.
-struct CSettableClock : ITimeSource
-{
-    COleDateTime dt;
-    explicit CSettableClock(const COleDateTime& dtStart) : dt(dtStart) { SetTimeSource(this); }
-    ~CSettableClock() { SetTimeSource(NULL); }
-    void GetUtcTime(SYSTEMTIME& st) override { dt.GetAsSystemTime(st); }
-    void GetLocalTime(SYSTEMTIME& st) override { dt.GetAsSystemTime(st); }
-};
-} // namespace
-
 TEST(AlarmEngine, ARepeatingAlarmHeldOpenPastItsTimesRingsAtTheNextOne)
 {
     // Every minute from 09:00; the first ring is held 140 seconds, by its notification or by a box
@@ -613,12 +663,7 @@ TEST(AlarmEngine, ARepeatingAlarmHeldOpenPastItsTimesRingsAtTheNextOne)
     for (BOOL bNotification : {TRUE, FALSE})
         for (BOOL bRunOverdue : {FALSE, TRUE})
         {
-            CFixture f;
-            CAlarmCheckOptions o;
-            o.bRunOverdue = bRunOverdue;
-            f.engine.SetOptions(o);
-            CSettableClock clock(At(9, 0));
-            f.rec.pClock = &clock.dt;
+            CClockedFixture f(At(9, 0), bRunOverdue);
             CAlarms* p = f.Armed("each minute", At(9, 0));
             p->m_bDisplayMessage = bNotification;
             p->m_bPlaySound = !bNotification;
@@ -629,18 +674,14 @@ TEST(AlarmEngine, ARepeatingAlarmHeldOpenPastItsTimesRingsAtTheNextOne)
             auto hold = [&]() {
                 if (nShown++ > 0)
                     return;
-                for (int i = 0; i < 140; i++)
-                {
-                    clock.dt += COleDateTimeSpan(0, 0, 0, 1);
-                    f.engine.CheckAlarms(clock.dt);
-                }
+                f.Tick(f.clock.dt, 140);
             };
             if (bNotification)
                 f.rec.onNotify = [&](COleDateTime&) { hold(); };
             else
                 f.rec.onSound = hold;
-            for (; clock.dt < At(9, 5); clock.dt += COleDateTimeSpan(0, 0, 0, 1))
-                f.engine.CheckAlarms(clock.dt);
+            for (; f.clock.dt < At(9, 5); f.clock.dt += COleDateTimeSpan(0, 0, 0, 1))
+                f.engine.CheckAlarms(f.clock.dt);
             const std::string strRing = bNotification ? "notify each minute" : "sound bell";
             std::string strRings = strRing + " @09:00; ";
             if (bRunOverdue)
@@ -688,34 +729,23 @@ TEST(AlarmEngine, ATimeRemindedLaterThatPassedUnderTheNotificationRingsAtTheNext
                  {"overdue on, beyond the limit", TRUE, 150, FALSE}};
     for (const Case& c : cases)
     {
-        CFixture f;
-        CAlarmCheckOptions o;
-        o.bRunOverdue = c.bRunOverdue;
-        f.engine.SetOptions(o);
-        CSettableClock clock(At(9, 0));
-        f.rec.pClock = &clock.dt;
-        CAlarms* p = f.Armed("snooze", At(9, 0));
-        p->m_bDisplayMessage = TRUE;
+        CClockedFixture f(At(9, 0), c.bRunOverdue);
+        CAlarms* p = f.ArmedNotifying("snooze", At(9, 0));
         p->m_bRepeat = c.bRepeat;
         p->SetRepeatInterval(1, 0, 0, 0);
         int nShown = 0;
         f.rec.onNotify = [&](COleDateTime& dt) {
             if (nShown++ > 0)
                 return;
-            for (int i = 0; i < c.nOpenMinutes * 60; i += 30)
-            {
-                clock.dt += COleDateTimeSpan(0, 0, 0, 30);
-                f.engine.CheckAlarms(clock.dt);
-            }
+            f.Tick(f.clock.dt, c.nOpenMinutes * 2, 30);
             dt += COleDateTimeSpan(0, 0, 1, 0);
         };
-        f.engine.CheckAlarms(clock.dt);
+        f.engine.CheckAlarms(f.clock.dt);
         EXPECT_EQ(ALARMSTATE_ARMED, p->m_nState) << c.pszName;
         EXPECT_EQ(CAlarmEngine::ToSeconds(At(9, 1)), CAlarmEngine::ToSeconds(p->m_dtActivation)) << c.pszName;
-        clock.dt += COleDateTimeSpan(0, 0, 0, 1);
-        f.engine.CheckAlarms(clock.dt);
+        f.Tick(f.clock.dt, 1);
         ASSERT_EQ(2u, f.rec.log.size()) << c.pszName << ": " << Joined(f.rec.log);
-        EXPECT_EQ("notify snooze @" + std::string((LPCSTR)clock.dt.Format("%H:%M")), f.rec.log[1])
+        EXPECT_EQ("notify snooze @" + std::string((LPCSTR)f.clock.dt.Format("%H:%M")), f.rec.log[1])
             << c.pszName;
         EXPECT_EQ(c.bRepeat ? ALARMSTATE_ARMED : ALARMSTATE_IDLE, p->m_nState) << c.pszName;
         if (c.bRepeat)
@@ -725,8 +755,7 @@ TEST(AlarmEngine, ATimeRemindedLaterThatPassedUnderTheNotificationRingsAtTheNext
                 << c.pszName;
         }
         // Once: the later checks leave it alone.
-        for (int i = 0; i < 5; i++)
-            f.engine.CheckAlarms(clock.dt += COleDateTimeSpan(0, 0, 0, 1));
+        f.Tick(f.clock.dt, 5);
         EXPECT_EQ(2u, f.rec.log.size()) << c.pszName;
     }
 }
@@ -770,33 +799,19 @@ TEST(AlarmEngine, ARepeatingAlarmWalkedAfterAHeldNotificationGoesOnRinging)
     // Both due at 09:00 without overdue alarms: A's notification stands open three minutes, then
     // B, every minute, rings and its own stands open 70 seconds, longer than its interval. B moves
     // on from the moment its box closed, 09:04:10, not from 09:00 plus its own box's time.
-    CFixture f;
-    CAlarmCheckOptions o;
-    o.bRunOverdue = FALSE;
-    f.engine.SetOptions(o);
-    CSettableClock clock(At(9, 0));
-    f.rec.pClock = &clock.dt;
-    f.Armed("A", At(9, 0))->m_bDisplayMessage = TRUE;
-    CAlarms* b = f.Armed("B", At(9, 0));
-    b->m_bDisplayMessage = TRUE;
+    CClockedFixture f(At(9, 0), FALSE);
+    f.ArmedNotifying("A", At(9, 0));
+    CAlarms* b = f.ArmedNotifying("B", At(9, 0));
     b->m_bRepeat = TRUE;
     b->SetRepeatInterval(0, 0, 1, 0);
     std::map<std::string, int> shown;
     f.rec.onNotify = [&](COleDateTime&) {
         std::string strTitle = f.rec.log.back().substr(7, 1);
         int nHold = shown[strTitle]++ > 0 ? 0 : (strTitle == "A" ? 180 : 70);
-        for (int i = 0; i < nHold; i++)
-        {
-            clock.dt += COleDateTimeSpan(0, 0, 0, 1);
-            f.engine.CheckAlarms(clock.dt);
-        }
+        f.Tick(f.clock.dt, nHold);
     };
-    f.engine.CheckAlarms(clock.dt);
-    while (clock.dt < At(9, 7))
-    {
-        clock.dt += COleDateTimeSpan(0, 0, 0, 1);
-        f.engine.CheckAlarms(clock.dt);
-    }
+    f.engine.CheckAlarms(f.clock.dt);
+    f.RunClockTo(f.clock.dt, At(9, 7));
     EXPECT_EQ("notify A @09:00; notify B @09:03; notify B @09:05; notify B @09:06; notify B @09:07",
               Joined(f.rec.log))
         << b->m_nState << " " << (LPCSTR)b->m_dtActivation.Format("%H:%M:%S");
@@ -806,41 +821,28 @@ TEST(AlarmEngine, ATimeGoneByWhenAnAlarmIsArmedRingsOnceAtTheNextCheck)
 {
     // Each way of arming, with overdue alarms off, and on with a limit of no time at all: the
     // alarm rings once, with its actions, within the checks that follow.
+    // A reminder that sounds "end", taken at 09:00 with its time and state as stored.
+    auto Reminder = [](const COleDateTime& dt, LONG nState) {
+        return [dt, nState](CAlarmEngine& e) {
+            CAlarms* p = e.NewAlarm();
+            p->m_strSoundFile = "end";
+            p->m_bPlaySound = TRUE;
+            p->m_bDisplayMessage = FALSE;
+            p->m_dtActivation = dt;
+            p->m_nState = nState;
+            e.Arm(p, At(9, 0));
+        };
+    };
     struct Case
     {
         const char* pszName;
         std::function<void(CAlarmEngine&)> arm;
-    } cases[] = {{"a timer's end stamped in the second before the check",
-                  [](CAlarmEngine& e) { e.AddTimerAlarm("end", At(9, 0), FALSE, "", TRUE, "end", FALSE); }},
-                 {"a reminder taken in its own second, armed by the sweeps",
-                  [](CAlarmEngine& e) {
-                      CAlarms* p = e.NewAlarm();
-                      p->m_strSoundFile = "end";
-                      p->m_bPlaySound = TRUE;
-                      p->m_bDisplayMessage = FALSE;
-                      p->m_dtActivation = At(9, 0);
-                      p->m_nState = ALARMSTATE_NEW;
-                      e.Arm(p, At(9, 0));
-                  }},
-                 {"a reminder taken two seconds before its time",
-                  [](CAlarmEngine& e) {
-                      CAlarms* p = e.NewAlarm();
-                      p->m_strSoundFile = "end";
-                      p->m_bPlaySound = TRUE;
-                      p->m_bDisplayMessage = FALSE;
-                      p->m_dtActivation = At(9, 0, 2);
-                      p->m_nState = ALARMSTATE_NEW;
-                      e.Arm(p, At(9, 0));
-                  }},
-                 {"a reminder whose time passed an hour before it was taken", [](CAlarmEngine& e) {
-                      CAlarms* p = e.NewAlarm();
-                      p->m_strSoundFile = "end";
-                      p->m_bPlaySound = TRUE;
-                      p->m_bDisplayMessage = FALSE;
-                      p->m_dtActivation = At(8, 0);
-                      p->m_nState = ALARMSTATE_IDLE;
-                      e.Arm(p, At(9, 0));
-                  }}};
+    } cases[] = {
+        {"a timer's end stamped in the second before the check",
+         [](CAlarmEngine& e) { e.AddTimerAlarm("end", At(9, 0), FALSE, "", TRUE, "end", FALSE); }},
+        {"a reminder taken in its own second, armed by the sweeps", Reminder(At(9, 0), ALARMSTATE_NEW)},
+        {"a reminder taken two seconds before its time", Reminder(At(9, 0, 2), ALARMSTATE_NEW)},
+        {"a reminder whose time passed an hour before it was taken", Reminder(At(8, 0), ALARMSTATE_IDLE)}};
     for (const Case& c : cases)
         for (BOOL bRunOverdue : {FALSE, TRUE})
         {
@@ -860,36 +862,20 @@ TEST(AlarmEngine, ADiaryReminderStoredAgainAtItsOwnTimeIsLeftAsItIs)
 {
     // The calendar's OK, or leaving the day, stores the day again: a reminder that has rung is not
     // armed again unless its date or time was changed; one not yet rung keeps its time.
-    CFixture f;
-    CSettableClock clock(At(9, 0));
-    CDiary diary;
-    diary.NewDiaryYear();
-    diary.m_nYear = 2026;
-    CDiaryReminderOptions options;
-    options.bPlaySound = TRUE;
-    options.strSoundFile = "cuckoo";
-    const int nDay = CDiary::GetDayIndex(At(9, 0));
-    auto store = [&](const COleDateTime& dt) {
-        diary.StoreDay(nDay, "Dentist", TRUE, dt, f.engine, options);
-    };
-    auto runTo = [&](const COleDateTime& dtEnd) {
-        while (clock.dt < dtEnd)
-        {
-            clock.dt += COleDateTimeSpan(0, 0, 0, 1);
-            f.engine.CheckAlarms(clock.dt);
-        }
-    };
-    store(At(9, 10));
-    runTo(At(9, 5));
-    store(At(9, 10)); // the day shown and left before its time
-    runTo(At(9, 20));
+    CDiaryFixture f;
+    f.options.bPlaySound = TRUE;
+    f.options.strSoundFile = "cuckoo";
+    f.Store("Dentist", At(9, 10));
+    f.RunClockTo(At(9, 5));
+    f.Store("Dentist", At(9, 10)); // the day shown and left before its time
+    f.RunClockTo(At(9, 20));
     EXPECT_EQ("sound cuckoo; notify Diary Reminder", Joined(f.rec.log));
-    store(At(9, 10));
-    runTo(At(10, 30));
+    f.Store("Dentist", At(9, 10));
+    f.RunClockTo(At(10, 30));
     EXPECT_EQ("sound cuckoo; notify Diary Reminder", Joined(f.rec.log));
     f.rec.log.clear();
-    store(At(10, 45));
-    runTo(At(11, 0));
+    f.Store("Dentist", At(10, 45));
+    f.RunClockTo(At(11, 0));
     EXPECT_EQ("sound cuckoo; notify Diary Reminder", Joined(f.rec.log));
 }
 
@@ -899,28 +885,19 @@ TEST(AlarmEngine, ARingOwedUnderAnOuterNotificationIsJudgedByTheClockAsItIsNow)
     // before then, rings under it and is put off by Remind Later to a time that passes while its
     // own box is open. A closes at once after it, and the walk begun at 10:00 reaches C: it rings,
     // although its new time lies after that walk's second.
-    CFixture f;
-    CAlarmCheckOptions o;
-    o.bRunOverdue = FALSE;
-    f.engine.SetOptions(o);
-    CSettableClock clock(At(10, 0));
-    f.rec.pClock = &clock.dt;
-    f.Armed("A", At(10, 0))->m_bDisplayMessage = TRUE;
-    CAlarms* c = f.Armed("C", At(9, 59));
-    c->m_bDisplayMessage = TRUE;
+    CClockedFixture f(At(10, 0), FALSE);
+    f.ArmedNotifying("A", At(10, 0));
+    CAlarms* c = f.ArmedNotifying("C", At(9, 59));
     f.engine.Arm(c, At(10, 0));
     int nShown = 0;
     f.rec.onNotify = [&](COleDateTime& dt) {
         int nThis = nShown++;
         if (nThis == 1)
-            dt = clock.dt + COleDateTimeSpan(0, 0, 1, 0);
-        for (int i = 0; nThis < 2 && i < (nThis == 0 ? 1 : 70); i++)
-        {
-            clock.dt += COleDateTimeSpan(0, 0, 0, 1);
-            f.engine.CheckAlarms(clock.dt);
-        }
+            dt = f.clock.dt + COleDateTimeSpan(0, 0, 1, 0);
+        if (nThis < 2)
+            f.Tick(f.clock.dt, nThis == 0 ? 1 : 70);
     };
-    f.engine.CheckAlarms(clock.dt);
+    f.engine.CheckAlarms(f.clock.dt);
     EXPECT_EQ("notify A @10:00; notify C @10:00; notify C @10:01", Joined(f.rec.log));
     EXPECT_EQ(ALARMSTATE_IDLE, c->m_nState);
 }
@@ -929,24 +906,12 @@ TEST(AlarmEngine, ADiaryNoteEditedWhileItsReminderRingsKeepsTheEditAndDoesNotRin
 {
     for (BOOL bDelete : {FALSE, TRUE})
     {
-        CFixture f;
-        CSettableClock clock(At(9, 0));
-        CDiary diary;
-        diary.NewDiaryYear();
-        diary.m_nYear = 2026;
-        CDiaryReminderOptions options;
-        options.bDeleteOnCompletion = bDelete;
-        options.bPlaySound = FALSE;
-        const int nDay = CDiary::GetDayIndex(At(9, 0));
-        diary.StoreDay(nDay, "Dentist", TRUE, At(9, 10), f.engine, options);
-        f.rec.onNotify = [&](COleDateTime&) {
-            diary.StoreDay(nDay, "Dentist at ten", TRUE, At(9, 10), f.engine, options);
-        };
-        while (clock.dt < At(9, 30))
-        {
-            clock.dt += COleDateTimeSpan(0, 0, 0, 1);
-            f.engine.CheckAlarms(clock.dt);
-        }
+        CDiaryFixture f;
+        f.options.bDeleteOnCompletion = bDelete;
+        f.options.bPlaySound = FALSE;
+        f.Store("Dentist", At(9, 10));
+        f.rec.onNotify = [&](COleDateTime&) { f.Store("Dentist at ten", At(9, 10)); };
+        f.RunClockTo(At(9, 30));
         EXPECT_EQ("notify Diary Reminder", Joined(f.rec.log)) << bDelete;
         ASSERT_EQ(bDelete ? 0 : 1, f.engine.GetAlarmCount()) << bDelete;
         if (!bDelete)

@@ -44,6 +44,16 @@ CString ReadRunValue()
     ::RegCloseKey(hKey);
     return lResult == ERROR_SUCCESS ? CString(szData) : CString(_T("<none>"));
 }
+
+// The clock window on a data folder of its own, created and emptied of its clocks.
+BOOL CreateWithoutClocks(CMainClockDlg& dlg, const CTestFolder& folder)
+{
+    dlg.SetDataFolder(folder.Path() + _T("\\"));
+    if (!dlg.Create(IDD_VELMORA_DIALOG, NULL))
+        return FALSE;
+    CMainClockDlgProbe(dlg).DeleteClocks();
+    return TRUE;
+}
 } // namespace
 
 TEST(MainClockDlg, NewClocksGoWhereTheSettingSays)
@@ -174,10 +184,8 @@ TEST(MainClockDlg, RepaintsLeaveARunningCountdownAloneAndTheTickCountsIt)
     ResetAppTestProfile();
     CTestFolder folder;
     CMainClockDlg dlg;
-    dlg.SetDataFolder(folder.Path() + _T("\\"));
-    ASSERT_TRUE(dlg.Create(IDD_VELMORA_DIALOG, NULL));
+    ASSERT_TRUE(CreateWithoutClocks(dlg, folder));
     CMainClockDlgProbe probe(dlg);
-    probe.DeleteClocks();
     CClock* pTimer = new CClock;
     pTimer->m_nClockType = CLOCKTYPE_COUNTDOWN;
     pTimer->m_tsInterval = COleDateTimeSpan(0, 0, 1, 30);
@@ -220,10 +228,8 @@ TEST(MainClockDlg, APassIsTheBackgroundWithEachClockDrawnOnIt)
     SetTimeSource(&fixed);
     CTestFolder folder;
     CMainClockDlg dlg;
-    dlg.SetDataFolder(folder.Path() + _T("\\"));
-    ASSERT_TRUE(dlg.Create(IDD_VELMORA_DIALOG, NULL));
+    ASSERT_TRUE(CreateWithoutClocks(dlg, folder));
     CMainClockDlgProbe probe(dlg);
-    probe.DeleteClocks();
     const COLORREF colours[][2] = {{RGB(255, 255, 0), RGB(0, 0, 128)},
                                    {RGB(255, 255, 0), RGB(200, 0, 0)},
                                    {RGB(0, 128, 0), RGB(255, 255, 255)},
@@ -341,10 +347,8 @@ TEST(MainClockDlg, TheDrawingCacheDeletesNothingSelectedAndLosesNoHandle)
     CTestFolder folder;
     CWatchedGdiObjects objects;
     CMainClockDlg dlg;
-    dlg.SetDataFolder(folder.Path() + _T("\\"));
-    ASSERT_TRUE(dlg.Create(IDD_VELMORA_DIALOG, NULL));
+    ASSERT_TRUE(CreateWithoutClocks(dlg, folder));
     CMainClockDlgProbe probe(dlg);
-    probe.DeleteClocks();
     probe.m_gdiCache.Clear();
     probe.m_gdiCache.SetObjects(&objects);
     const int kClocks = 20;

@@ -9,32 +9,15 @@
 #include "ORXDialog.h"
 #include "ORXPopupMenu.h"
 #include "TestSupport.h"
+#include "TestWindows.h"
 #include "TestDrawing.h"
 
 namespace
 {
-// A caption-only dialog template in memory.
-struct DialogTemplate
-{
-    DLGTEMPLATE dlg;
-    WORD wMenu, wClass, wTitle;
-    WORD wPad;
-};
-
-class CTestDialog : public CORXDialog
+class CTestDialog : public CCaptionOnlyDialog<CORXDialog>
 {
 public:
     std::vector<UINT> m_commands;
-    BOOL Make()
-    {
-        memset(&m_template, 0, sizeof(m_template));
-        m_template.dlg.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-        m_template.dlg.x = 20;
-        m_template.dlg.y = 20;
-        m_template.dlg.cx = 200;
-        m_template.dlg.cy = 120;
-        return CreateIndirect(&m_template.dlg, NULL);
-    }
     afx_msg void OnFirst() { m_commands.push_back(ID_DEMO_MENU_FIRST); }
     // The brush the dialog answers for its own background (none: the base's answer).
     HBRUSH m_hDialogBrush = NULL;
@@ -45,7 +28,6 @@ public:
         return CORXDialog::OnCtlColor(pDC, pWnd, nCtlColor);
     }
     DECLARE_MESSAGE_MAP()
-    DialogTemplate m_template;
 };
 
 BEGIN_MESSAGE_MAP(CTestDialog, CORXDialog)

@@ -9,30 +9,14 @@
 #include "ORXPopupMenu.h"
 #include "ORXToolBar.h"
 #include "TestSupport.h"
+#include "TestWindows.h"
 
 namespace
 {
-struct DialogTemplate
-{
-    DLGTEMPLATE dlg;
-    WORD wMenu, wClass, wTitle;
-    WORD wPad;
-};
-
-class CNeighbourDialog : public CORXDialog
+class CNeighbourDialog : public CCaptionOnlyDialog<CORXDialog>
 {
 public:
     std::vector<std::pair<WPARAM, LPARAM>> m_barMenus; // the tool bars' context menu asked for
-    BOOL Make()
-    {
-        memset(&m_template, 0, sizeof(m_template));
-        m_template.dlg.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-        m_template.dlg.x = 20;
-        m_template.dlg.y = 20;
-        m_template.dlg.cx = 200;
-        m_template.dlg.cy = 120;
-        return CreateIndirect(&m_template.dlg, NULL);
-    }
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -41,7 +25,6 @@ protected:
             m_barMenus.push_back(std::make_pair(wParam, lParam));
         return CORXDialog::WindowProc(message, wParam, lParam);
     }
-    DialogTemplate m_template;
 };
 
 class DialogNeighboursTest : public ::testing::Test

@@ -334,19 +334,8 @@ Bytes MixedDepthFile(int nBits)
 {
     const int cx = 32, cy = 15;
     const int nColors = nBits <= 8 ? 1 << nBits : 0;
-    const int nStride = ((cx * nBits + 31) / 32) * 4;
-    const DWORD dwOffBits = (DWORD)(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + nColors * 4);
-    BITMAPFILEHEADER bfh = {0x4D42, dwOffBits + (DWORD)(nStride * cy), 0, 0, dwOffBits};
-    BITMAPINFOHEADER bih = {};
-    bih.biSize = sizeof(bih);
-    bih.biWidth = cx;
-    bih.biHeight = cy;
-    bih.biPlanes = 1;
-    bih.biBitCount = (WORD)nBits;
-    Bytes file(dwOffBits + nStride * cy, 0);
-    memcpy(file.data(), &bfh, sizeof(bfh));
-    memcpy(file.data() + sizeof(bfh), &bih, sizeof(bih));
-    BYTE* pTable = file.data() + sizeof(bfh) + sizeof(bih);
+    Bytes file = BlankBitmapFile(cx, cy, nBits, nColors);
+    BYTE* pTable = file.data() + sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     for (int i = 0; i < nColors; i++)
     {
         COLORREF clr =
@@ -357,7 +346,7 @@ Bytes MixedDepthFile(int nBits)
     }
     for (int y = 0; y < cy; y++)
     {
-        BYTE* pRow = file.data() + dwOffBits + (cy - 1 - y) * nStride;
+        BYTE* pRow = BitmapFileRow(file, y);
         for (int x = 0; x < cx; x++)
         {
             const BOOL bMagenta = (x + y) % 7 == 0;

@@ -2018,40 +2018,22 @@ TEST_F(PopupMenuTest, TearOffFloatsOneBarAndARefusedBarIsGone)
 namespace
 {
 // Commands of the chain's menus: the rows of the tall menu share one, and only "Rare" is rarely used.
-const UINT kOneCmd = 33500;
-const UINT kRowCmd = 33501;
-const UINT kUsedCmd = 33502;
-const UINT kRareCmd = 33503;
-const UINT kLeafCmd = 33504;
-
-// A caption-only dialog template in memory.
-struct ChainDialogTemplate
+enum : UINT
 {
-    DLGTEMPLATE dlg;
-    WORD wMenu, wClass, wTitle;
-    WORD wPad;
+    kOneCmd = 33500,
+    kRowCmd,
+    kUsedCmd,
+    kRareCmd,
+    kLeafCmd
 };
 
 // A framework dialog that only counts the Return and Escape it takes as its own.
-class CChainDialog : public CORXDialog
+class CChainDialog : public CCaptionOnlyDialog<CORXDialog>
 {
 public:
     int m_nEnds = 0;
-    BOOL Make()
-    {
-        memset(&m_template, 0, sizeof(m_template));
-        m_template.dlg.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-        m_template.dlg.x = 10;
-        m_template.dlg.y = 10;
-        m_template.dlg.cx = 200;
-        m_template.dlg.cy = 120;
-        return CreateIndirect(&m_template.dlg, NULL);
-    }
     virtual void OnOK() { m_nEnds++; }
     virtual void OnCancel() { m_nEnds++; }
-
-private:
-    ChainDialogTemplate m_template;
 };
 
 // Top: One, Tall (Deep and Near, each with two leaves, then rows enough to pass the screen's
@@ -2362,12 +2344,25 @@ protected:
         return nFailed;
     }
 
-    // "Rare" is the one rarely used command.
+    // The menus show the recently used items first: "Rare" is the one rarely used command.
     void CountUses()
     {
+        CORXToolBar::m_bRecentlyUsedMenus = TRUE;
         for (int i = 0; i < 20; i++)
             for (UINT uiCmd : {kOneCmd, kRowCmd, kUsedCmd, kLeafCmd})
                 ORXGetCommandUsage().AddCmd(uiCmd);
+    }
+
+    // A framework frame shown without taking the focus, whose items have no handlers; NULL when it
+    // cannot be made.
+    CORXFrameWnd* ShowFrame()
+    {
+        CORXFrameWnd* pFrame = new CORXFrameWnd;
+        if (!pFrame->Create(NULL, _T("Framework frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)))
+            return NULL;
+        pFrame->m_bAutoMenuEnable = FALSE;
+        pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+        return pFrame;
     }
 
     unsigned m_nBaseSeed = 1;
@@ -2378,12 +2373,9 @@ protected:
 TEST_F(MenuChainTest, GeneratedStepsInAFrameworkFrameKeepTheInnermostMenuTakingTheKeys)
 {
     CBasicCommandsScope scope(kOneCmd);
-    CORXToolBar::m_bRecentlyUsedMenus = TRUE;
     CountUses();
-    CORXFrameWnd* pFrame = new CORXFrameWnd;
-    ASSERT_TRUE(pFrame->Create(NULL, _T("Framework frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
-    pFrame->m_bAutoMenuEnable = FALSE; // the items have no handlers here
-    pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    CORXFrameWnd* pFrame = ShowFrame();
+    ASSERT_NE((CORXFrameWnd*)NULL, pFrame);
     EXPECT_EQ(0, RunSequences("frame", pFrame, CPoint(20, 40), NULL));
     CloseAll();
     pFrame->DestroyWindow();
@@ -2393,10 +2385,9 @@ TEST_F(MenuChainTest, GeneratedStepsInAFrameworkFrameKeepTheInnermostMenuTakingT
 TEST_F(MenuChainTest, GeneratedStepsInAFrameworkDialogKeepTheInnermostMenuTakingTheKeys)
 {
     CBasicCommandsScope scope(kOneCmd);
-    CORXToolBar::m_bRecentlyUsedMenus = TRUE;
     CountUses();
     CChainDialog dlg;
-    ASSERT_TRUE(dlg.Make());
+    ASSERT_TRUE(dlg.Make(10, 10));
     dlg.ShowWindow(SW_SHOWNOACTIVATE);
     CRect rect;
     dlg.GetWindowRect(rect);
@@ -2409,13 +2400,10 @@ TEST_F(MenuChainTest, GeneratedStepsInAFrameworkDialogKeepTheInnermostMenuTaking
 TEST_F(MenuChainTest, ShowingAllItemsTakesTheSubMenuWaitingToCloseAlong)
 {
     CBasicCommandsScope scope(kOneCmd);
-    CORXToolBar::m_bRecentlyUsedMenus = TRUE;
     CountUses();
     // A frame passes a click in a menu below the one taking the keys on to that menu.
-    CORXFrameWnd* pFrame = new CORXFrameWnd;
-    ASSERT_TRUE(pFrame->Create(NULL, _T("Framework frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
-    pFrame->m_bAutoMenuEnable = FALSE;
-    pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    CORXFrameWnd* pFrame = ShowFrame();
+    ASSERT_NE((CORXFrameWnd*)NULL, pFrame);
     CORXPopupMenu* pTop = new CORXPopupMenu;
     ASSERT_TRUE(pTop->Create(pFrame, 20, 40, MakeChainMenu(), FALSE, TRUE));
     auto Press = [&](UINT nKey) {
