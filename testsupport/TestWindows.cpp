@@ -116,6 +116,8 @@ CPointerLock::CPointerLock() : m_hMutex(::CreateMutex(NULL, FALSE, _T("VelmoraTe
 
 CPointerLock::~CPointerLock()
 {
+    // A pointer held where a test put it is let go with the lock.
+    ::ClipCursor(NULL);
     if (m_hMutex != NULL)
     {
         ::ReleaseMutex(m_hMutex);
@@ -125,7 +127,11 @@ CPointerLock::~CPointerLock()
 
 BOOL MovePointerTo(CPoint ptScreen)
 {
-    if (!::SetCursorPos(ptScreen.x, ptScreen.y))
+    // The system takes the new position at once, but the display reports each move some time
+    // later, and a late report of an earlier move puts the pointer back there. Held to the one
+    // point, the pointer stays there whatever the display still reports.
+    const CRect rectHold(ptScreen, CSize(1, 1));
+    if (!::ClipCursor(NULL) || !::SetCursorPos(ptScreen.x, ptScreen.y) || !::ClipCursor(&rectHold))
         return FALSE;
     const DWORD dwStart = ::GetTickCount();
     for (;;)
