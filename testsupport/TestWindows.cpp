@@ -131,17 +131,24 @@ BOOL MovePointerTo(CPoint ptScreen)
     // later, and a late report of an earlier move puts the pointer back there. Held to the one
     // point, the pointer stays there whatever the display still reports.
     const CRect rectHold(ptScreen, CSize(1, 1));
-    if (!::ClipCursor(NULL) || !::SetCursorPos(ptScreen.x, ptScreen.y) || !::ClipCursor(&rectHold))
-        return FALSE;
     const DWORD dwStart = ::GetTickCount();
     for (;;)
     {
+        if (!::ClipCursor(NULL) || !::SetCursorPos(ptScreen.x, ptScreen.y) || !::ClipCursor(&rectHold))
+            return FALSE;
         PumpPending();
         CPoint pt;
-        if (::GetCursorPos(&pt) && pt == ptScreen)
+        if (!::GetCursorPos(&pt))
+            return FALSE;
+        if (pt == ptScreen)
             return TRUE;
         if (::GetTickCount() - dwStart > 5000)
             return FALSE;
+        // The display refuses a move while another program has the pointer grabbed, and the system
+        // asks it for none to where it already believes the pointer is: the move is asked for
+        // again from where the display has it.
+        ::ClipCursor(NULL);
+        ::SetCursorPos(pt.x, pt.y);
         ::Sleep(5);
     }
 }
