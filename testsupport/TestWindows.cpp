@@ -116,6 +116,8 @@ CPointerLock::CPointerLock() : m_hMutex(::CreateMutex(NULL, FALSE, _T("VelmoraTe
 
 CPointerLock::~CPointerLock()
 {
+    // A pointer held where a test put it is let go with the lock.
+    ::ClipCursor(NULL);
     if (m_hMutex != NULL)
     {
         ::ReleaseMutex(m_hMutex);
@@ -125,17 +127,28 @@ CPointerLock::~CPointerLock()
 
 BOOL MovePointerTo(CPoint ptScreen)
 {
-    if (!::SetCursorPos(ptScreen.x, ptScreen.y))
-        return FALSE;
+    // The system takes the new position at once, but the display reports each move some time
+    // later, and a late report of an earlier move puts the pointer back there. Held to the one
+    // point, the pointer stays there whatever the display still reports.
+    const CRect rectHold(ptScreen, CSize(1, 1));
     const DWORD dwStart = ::GetTickCount();
     for (;;)
     {
+        if (!::ClipCursor(NULL) || !::SetCursorPos(ptScreen.x, ptScreen.y) || !::ClipCursor(&rectHold))
+            return FALSE;
         PumpPending();
         CPoint pt;
-        if (::GetCursorPos(&pt) && pt == ptScreen)
+        if (!::GetCursorPos(&pt))
+            return FALSE;
+        if (pt == ptScreen)
             return TRUE;
         if (::GetTickCount() - dwStart > 5000)
             return FALSE;
+        // The display refuses a move while another program has the pointer grabbed, and the system
+        // asks it for none to where it already believes the pointer is: the move is asked for
+        // again from where the display has it.
+        ::ClipCursor(NULL);
+        ::SetCursorPos(pt.x, pt.y);
         ::Sleep(5);
     }
 }

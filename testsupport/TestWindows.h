@@ -122,7 +122,8 @@ private:
 };
 
 // Puts the display's pointer at ptScreen and pumps this thread's messages until the system reports
-// it there (Wine moves it through the display asynchronously); FALSE if it never arrives.
+// it there (Wine moves it through the display asynchronously); FALSE if it never arrives. The
+// pointer is held there until the next move or the end of the CPointerLock held meanwhile.
 BOOL MovePointerTo(CPoint ptScreen);
 
 #endif // VELMORA_TESTWINDOWS_H
