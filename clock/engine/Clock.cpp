@@ -416,8 +416,7 @@ COleDateTimeSpan CClock::RemainingNow() const
     LONGLONG nLeft = (LONGLONG)floor(m_tsRemaining.GetTotalSeconds() + 0.5) - nSince;
     if (nLeft < 0)
         nLeft = 0;
-    return COleDateTimeSpan((long)(nLeft / 86400), (int)(nLeft / 3600 % 24), (int)(nLeft / 60 % 60),
-                            (int)(nLeft % 60));
+    return COleDateTimeSpan(0, 0, 0, (int)nLeft);
 }
 
 void CClock::ResetCountdown()

@@ -70,8 +70,7 @@ BOOL AdvanceTimer(CClock& timer, const COleDateTime& localNow)
                 if (nLeft > 0 && nStep > 0)
                 {
                     nLeft = nLeft > nStep ? nLeft - nStep : 0;
-                    timer.m_tsRemaining = COleDateTimeSpan((long)(nLeft / 86400), (int)(nLeft / 3600 % 24),
-                                                           (int)(nLeft / 60 % 60), (int)(nLeft % 60));
+                    timer.m_tsRemaining = COleDateTimeSpan(0, 0, 0, (int)nLeft);
                 }
                 timer.m_nCountedAt = nNow;
             }
